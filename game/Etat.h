@@ -1,0 +1,106 @@
+// The whole state of a game: every variable the windows, the rules and the state file share.
+#pragma once
+
+#include "Nom.h"
+#include "Tableau1.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+inline constexpr const char *NomFichierEtat = "ETAT.YAM";
+inline constexpr std::int32_t CaseVide = 999; // an empty cell of rows 1..14
+inline constexpr int MaxJoueurs = 8;
+inline constexpr int NbLignesScore = 16; // 1..13 combinations, 14 bonus, 15 and 16 totals
+
+// The mat: 31 columns (0 is the rightmost) by 11 rows of 24-pixel cells,
+// stored column by column as the state file lays it out.
+inline constexpr int TapisColonnes = 31;
+inline constexpr int TapisLignes = 11;
+
+// One die. Only Valeur matters outside the throw and its animation.
+struct TDe {
+    bool Arrive = false;     // has reached its landing place in the current throw
+    std::int32_t Valeur = 0; // face shown, 1..6
+    std::int32_t Allure = 0; // 1 roll, 2 slide, 3 spin
+    std::int32_t Ligne = 0;  // mat row of the anchor cell
+    std::int32_t Colonne = 0;
+    std::int32_t Cible = 0; // anchor column where the die lands
+    std::int32_t Pas = 0;   // animation step counter
+    friend bool operator==(const TDe &, const TDe &) = default;
+};
+
+// Every field is zero before start-up runs, as the game expects of a fresh program.
+struct TEtatJeu {
+    // Players and roster
+    std::uint8_t NbJoueurs = 0;
+    Tableau1<NomJoueur, MaxJoueurs> Joueurs;
+    LigneEngages ListeEngages;
+
+    // Turn and game progress
+    std::uint8_t JoueurCourant = 0;
+    std::uint8_t NumTour = 0;
+    std::uint8_t NumLancer = 0;
+    std::uint8_t DesEnJeu = 0;
+    std::int32_t EtapeOrdi = 0;
+    bool JeuAuto = false;
+    std::uint8_t VisageAffiche = 0;
+
+    // Dice and mat
+    Tableau1<TDe, 5> Des;
+    Tableau1<std::uint8_t, 5> DeDeCote;
+    std::array<std::uint8_t, TapisColonnes * TapisLignes> Tapis{};
+    Tableau1<std::uint8_t, 6> NbParFace;
+
+    // Score sheet: Scores[ligne][joueur]
+    Tableau1<Tableau1<std::int32_t, MaxJoueurs>, NbLignesScore> Scores;
+    Tableau1<std::int32_t, MaxJoueurs> Totaux;
+    Tableau1<std::int32_t, MaxJoueurs> Classement;
+
+    // Options and sound
+    bool OptionSons = false;
+    bool OptionMusique = false;
+    bool MusiqueArretee = false;
+    std::string FichierSon;
+    std::string FichierMusique;
+
+    // Control flags
+    bool DesEnMouvement = false;
+    bool LancerEnCours = false;
+    bool ModeQuitter = false;
+    bool RemiseAZero = false;
+
+    // Pointer and zones, in window coordinates (frame included)
+    std::int32_t SourisX = 0, SourisY = 0;
+    std::int32_t ZoneGauche = 0, ZoneDroite = 0, ZoneHaut = 0, ZoneBas = 0;
+
+    // Computer player
+    std::int32_t LigneChoisie = 0;
+    Tableau1<std::uint8_t, 5> DesAGarder;
+    std::uint8_t SeuilSomme = 0;
+    std::uint8_t TourSeuilBas = 0;
+    std::uint8_t TourSeuilHaut = 0;
+
+    // Cell (c, r) of the mat, c = 0..30 from the right, r = 0..10.
+    std::uint8_t &Case(int c, int r) { return Tapis.at(static_cast<std::size_t>(c * TapisLignes + r)); }
+    std::uint8_t Case(int c, int r) const {
+        return Tapis.at(static_cast<std::size_t>(c * TapisLignes + r));
+    }
+
+    friend bool operator==(const TEtatJeu &, const TEtatJeu &) = default;
+};
+
+// The state a missing state file stands for: a finished demonstration game whose
+// next throw starts a new one. Fields the file does not carry are left as they are.
+void EtatParDefaut(TEtatJeu &e);
+
+// What start-up sets before the state file is read.
+void InitialiseDemarrage(TEtatJeu &e);
+
+// The data side of a new game (the roster and the drawing are done by their callers):
+// player 1 to throw five dice, the tray empty, every cell of the sheet empty, round 1.
+void NouvellePartie(TEtatJeu &e);
+
+// The one program-wide state the windows play on. Logic never uses it: every
+// function takes the state it works on, so each test builds its own.
+extern TEtatJeu Jeu;

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game, its tools and its tests need, when they are missing.
+set -euo pipefail
+
+PAQUETS=(
+    # build
+    g++ cmake ninja-build pkg-config
+    # the windows and the sound
+    qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont fonts-dejavu-core
+    # the lab's JSON
+    nlohmann-json3-dev
+    # tests: logic, fuzzing, end to end under a virtual screen
+    googletest libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils xauth
+)
+
+manquants=()
+for p in "${PAQUETS[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || manquants+=("$p")
+done
+[ ${#manquants[@]} -eq 0 ] && exit 0
+
+echo "Installation de : ${manquants[*]}"
+sudo_si_besoin=()
+[ "$(id -u)" -ne 0 ] && sudo_si_besoin=(sudo)
+"${sudo_si_besoin[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the game if needed and starts it in the player's own play directory.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$racine/scripts/dependances.sh"
+cmake -S "$racine" -B "$racine/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$racine/build"
+
+if [ ! -x "$racine/build/ui/ivolane" ]; then
+    echo "Rien à jouer pour l'instant : la fenêtre du jeu n'est pas encore construite."
+    exit 0
+fi
+exec bash "$racine/scripts/lancer.sh" "$racine/build"

@@ -28,6 +28,7 @@ template <std::size_t N> class NomLimite {
 
     friend bool operator==(const NomLimite &a, const NomLimite &b) = default;
     friend bool operator==(const NomLimite &a, std::string_view b) { return a.texte_ == b; }
+    friend bool operator==(const NomLimite &a, const char *b) { return a.texte_ == b; }
 
   private:
     std::string texte_;

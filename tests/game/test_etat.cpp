@@ -66,3 +66,10 @@ TEST(Latin1, CeQueLatin1NePeutTenirDevientPointDInterrogation) {
         EXPECT_EQ(VersLatin1(c.utf8), c.latin1) << c.utf8;
     EXPECT_EQ(DepuisLatin1("Ren\xE9"), "Ren\xC3\xA9");
 }
+
+TEST(Etat, UnNomSeCompareAuTexteEntier) {
+    NomJoueur n = "YAM";
+    EXPECT_TRUE(n == "YAM");
+    EXPECT_FALSE(n == "YA");
+    EXPECT_TRUE(n == std::string_view("YAM"));
+}

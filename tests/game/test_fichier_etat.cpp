@@ -1,0 +1,686 @@
+// The state file: its exact bytes, the round trip, the reading rules and the mending of hand-edited files.
+#include "FichierEtat.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Nulle(42, '9');
+const std::string MatVide(31, '0');
+
+std::string Lignes(const std::vector<std::string> &lignes) {
+    std::string texte;
+    for (const auto &l : lignes)
+        texte += l + "\r\n";
+    return texte;
+}
+
+// The file of a finished demonstration game: what a missing file is replaced by.
+std::string FichierParDefaut() {
+    std::vector<std::string> l(8, Nulle);
+    l.push_back("YAM");
+    l.insert(l.end(), 11, MatVide);
+    l.push_back("11111111111114150");
+    return Lignes(l);
+}
+
+std::string LitOctets(const fs::path &p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void Ecrit(const fs::path &p, const std::string &octets) {
+    std::ofstream f(p, std::ios::binary);
+    f << octets;
+}
+
+// Puts a die block on the mat as the game writes it.
+void PoseDe(TEtatJeu &e, int n, int c, int r, std::uint8_t droite, std::uint8_t pose) {
+    e.Case(c, r) = 9;
+    e.Case(c, r + 1) = static_cast<std::uint8_t>(n);
+    e.Case(c - 1, r) = droite;
+    e.Case(c - 1, r + 1) = pose;
+}
+
+// Alice and the computer in round 7: Alice's third throw, die 2 kept aside.
+TEtatJeu PartieEnCours() {
+    TEtatJeu e;
+    EtatParDefaut(e);
+    e.Joueurs[1] = "Alice";
+    e.Joueurs[2] = "YAM";
+    e.NbJoueurs = 2;
+    e.Scores[1][1] = 0;
+    e.Scores[6][1] = 24;
+    e.Scores[12][1] = 50;
+    e.Scores[13][2] = 998;
+    e.Scores[14][2] = 80;
+    e.Scores[3][8] = 5;
+    e.Tapis.fill(0);
+    PoseDe(e, 1, 5, 3, 6, 17);
+    PoseDe(e, 2, 8, 6, 7, 18);
+    PoseDe(e, 3, 12, 1, 6, 23);
+    PoseDe(e, 4, 15, 9, 6, 17);
+    PoseDe(e, 5, 2, 5, 6, 20);
+    const int faces[] = {6, 2, 3, 4, 5};
+    for (std::size_t i = 1; i <= 5; ++i) {
+        e.Des[i].Valeur = faces[i - 1];
+        e.DeDeCote[i] = 0;
+    }
+    e.DeDeCote[2] = 1;
+    e.OptionSons = false;
+    e.OptionMusique = true;
+    e.NumTour = 7;
+    e.JoueurCourant = 1;
+    e.NumLancer = 3;
+    e.DesEnJeu = 4;
+    e.EtapeOrdi = 2;
+    return e;
+}
+
+TEtatJeu Lu(std::string_view octets) {
+    TEtatJeu e;
+    LitContenuEtat(e, octets);
+    NormaliseEtat(e);
+    return e;
+}
+
+// Every field the file carries, except the roster, which is written from Joueurs and
+// read into ListeEngages.
+void AttendMemesChamps(const TEtatJeu &a, const TEtatJeu &b) {
+    for (std::size_t r = 1; r <= 14; ++r)
+        for (std::size_t j = 1; j <= 8; ++j)
+            EXPECT_EQ(a.Scores[r][j], b.Scores[r][j]) << "Scores[" << r << "][" << j << "]";
+    for (int c = 0; c < TapisColonnes; ++c)
+        for (int r = 0; r < TapisLignes; ++r)
+            EXPECT_EQ(a.Case(c, r), b.Case(c, r)) << "Tapis (" << c << ", " << r << ")";
+    for (std::size_t i = 1; i <= 5; ++i) {
+        EXPECT_EQ(a.Des[i].Valeur, b.Des[i].Valeur) << "Des[" << i << "]";
+        EXPECT_EQ(a.DeDeCote[i], b.DeDeCote[i]) << "DeDeCote[" << i << "]";
+    }
+    EXPECT_EQ(a.OptionSons, b.OptionSons);
+    EXPECT_EQ(a.OptionMusique, b.OptionMusique);
+    EXPECT_EQ(a.NumTour, b.NumTour);
+    EXPECT_EQ(a.JoueurCourant, b.JoueurCourant);
+    EXPECT_EQ(a.NumLancer, b.NumLancer);
+    EXPECT_EQ(a.DesEnJeu, b.DesEnJeu);
+    EXPECT_EQ(a.EtapeOrdi, b.EtapeOrdi);
+}
+
+std::vector<std::string> Contenu(const fs::path &dossier) {
+    std::vector<std::string> noms;
+    for (const auto &f : fs::directory_iterator(dossier))
+        noms.push_back(f.path().filename().string());
+    return noms;
+}
+
+class FichierEtatDossier : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device rd;
+        dossier = fs::temp_directory_path() / ("ivolane-etat-" + std::to_string(rd()) + "-" +
+                                               std::to_string(rd()));
+        fs::create_directory(dossier);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dossier, ec);
+    }
+    fs::path Fichier() const { return dossier / "ETAT.YAM"; }
+    fs::path dossier;
+};
+
+} // namespace
+
+TEST(FichierEtat, FormatNombreRemplitDeZerosSansJamaisCouper) {
+    const struct {
+        std::int64_t valeur;
+        int largeur;
+        const char *attendu;
+    } cas[] = {{5, 3, "005"},  {999, 3, "999"}, {14, 2, "14"},       {0, 3, "000"},
+               {1, 2, "01"},   {7, 1, "7"},     {1234, 3, "1234"},   {0, 0, "0"},
+               {2147483647, 2, "2147483647"}};
+    for (const auto &c : cas)
+        EXPECT_EQ(FormatNombre(c.valeur, c.largeur), c.attendu) << c.valeur << " sur " << c.largeur;
+}
+
+TEST(FichierEtat, LitNombreSuitLesReglesDuFichier) {
+    const struct {
+        const char *texte;
+        std::int64_t attendu;
+    } cas[] = {{"005", 5},
+               {"999", 999},
+               {"7x", 7},
+               {"x", 0},
+               {"", 0},
+               {"  7", 7},
+               {" 7 8", 7},
+               {"-5", 0},
+               {"\t5", 0},
+               {"+5", 0},
+               {"12345678901234567890123", 2147483647}};
+    for (const auto &c : cas)
+        EXPECT_EQ(LitNombre(c.texte), c.attendu) << '"' << c.texte << '"';
+}
+
+TEST(FichierEtat, LeFichierParDefautOctetPourOctet) {
+    const TEtatJeu e = PartieEnCours(); // the default file owes nothing to the state
+    const std::string texte = ContenuEtat(e, true);
+    EXPECT_EQ(texte, FichierParDefaut());
+    EXPECT_EQ(texte.size(), 8 * 44 + 5 + 11 * 33 + 19u);
+    EXPECT_TRUE(texte.ends_with("\r\n11111111111114150\r\n"));
+}
+
+TEST(FichierEtat, LeFichierParDefautDonneLEtatParDefaut) {
+    TEtatJeu attendu;
+    EtatParDefaut(attendu);
+    const TEtatJeu e = Lu(FichierParDefaut());
+    AttendMemesChamps(e, attendu);
+    EXPECT_EQ(e.ListeEngages, "YAM");
+    EXPECT_EQ(e.EtapeOrdi, 0); // the absent 18th character
+}
+
+TEST(FichierEtat, ChaqueLigneDUnePartieEnCours) {
+    const std::string texte = ContenuEtat(PartieEnCours(), false);
+    std::vector<std::string> l(8, Nulle);
+    l[0] = "000999999999999024999999999999999050999999";
+    l[1] = "999999999999999999999999999999999999998080";
+    l[7] = "999999005999999999999999999999999999999999";
+    l.push_back("Alice,YAM, ");
+    //       c = 0         10        20        30
+    l.push_back("0000000000000000000000000000000"); // r = 0
+    l.push_back("0000000000069000000000000000000"); // r = 1: die 3 at (12, 1)
+    l.push_back("00000000000G3000000000000000000");
+    l.push_back("0000690000000000000000000000000"); // die 1 at (5, 3)
+    l.push_back("0000A10000000000000000000000000");
+    l.push_back("0690000000000000000000000000000"); // die 5 at (2, 5)
+    l.push_back("0D50000790000000000000000000000"); // die 2 kept at (8, 6)
+    l.push_back("0000000B20000000000000000000000");
+    l.push_back("0000000000000000000000000000000");
+    l.push_back("0000000000000069000000000000000"); // die 4 at (15, 9)
+    l.push_back("00000000000000A4000000000000000");
+    l.push_back("623450100001071342");
+    EXPECT_EQ(texte, Lignes(l));
+}
+
+TEST(FichierEtat, ChaqueChampRevientIdentique) {
+    std::vector<std::pair<const char *, TEtatJeu>> etats;
+    etats.emplace_back("en cours", PartieEnCours());
+    TEtatJeu defaut;
+    EtatParDefaut(defaut);
+    etats.emplace_back("par défaut", defaut);
+    TEtatJeu huit = PartieEnCours();
+    for (std::size_t j = 1; j <= 8; ++j) {
+        huit.Joueurs[j] = std::string(20, static_cast<char>('A' + j)); // 8 x 21 + 1 characters
+        for (std::size_t r = 1; r <= 14; ++r)
+            huit.Scores[r][j] = static_cast<std::int32_t>((r * 71 + j * 13) % 999);
+    }
+    huit.OptionSons = true;
+    huit.OptionMusique = false;
+    huit.JoueurCourant = 8;
+    huit.NumLancer = 5;
+    huit.DesEnJeu = 0;
+    huit.EtapeOrdi = 5;
+    huit.NumTour = 14;
+    etats.emplace_back("huit joueurs", huit);
+    TEtatJeu tous = PartieEnCours();
+    tous.DeDeCote.remplir(1);
+    tous.DesEnJeu = 0;
+    tous.NumLancer = 4;
+    tous.NumTour = 1;
+    tous.EtapeOrdi = 0;
+    etats.emplace_back("tous les dés de côté", tous);
+
+    for (const auto &[nom, e] : etats) {
+        SCOPED_TRACE(nom);
+        const std::string texte = ContenuEtat(e, false);
+        const TEtatJeu relu = Lu(texte);
+        AttendMemesChamps(relu, e);
+        const std::string roster = texte.substr(8 * 44, texte.find("\r\n", 8 * 44) - 8 * 44);
+        EXPECT_EQ(relu.ListeEngages, roster.substr(0, 90));
+        // every line ends with CR LF, 21 of them
+        std::size_t n = 0;
+        for (std::size_t p = 0; (p = texte.find('\r', p)) != std::string::npos; ++p, ++n)
+            EXPECT_EQ(texte[p + 1], '\n');
+        EXPECT_EQ(n, 21u);
+    }
+}
+
+TEST(FichierEtat, ExemplesDeChamps) {
+    TEtatJeu e = PartieEnCours();
+    e.Joueurs[1] = "Bob";
+    e.Case(0, 0) = 17;
+    e.OptionMusique = false;
+    std::string texte = ContenuEtat(e, false);
+    EXPECT_NE(texte.find("\r\nBob,YAM, \r\nA"), std::string::npos);
+    EXPECT_EQ(texte.substr(texte.size() - 20, 18), "623450100000071342");
+    // the stray 17 is written and read as it is, then cleared as no die's block
+    TEtatJeu brut;
+    LitContenuEtat(brut, texte);
+    EXPECT_EQ(brut.Case(0, 0), 17);
+    EXPECT_EQ(brut.Scores[1][1], 0);
+    EXPECT_EQ(brut.Scores[2][1], 999);
+    EXPECT_FALSE(brut.OptionMusique);
+
+    // a comma in a name is saved as typed; the roster parse will see two names
+    e.Joueurs[1] = "Jean,Luc";
+    texte = ContenuEtat(e, false);
+    EXPECT_EQ(Lu(texte).ListeEngages, "Jean,Luc,YAM, ");
+}
+
+TEST(FichierEtat, UnNomNePeutPasCasserLeFichier) {
+    TEtatJeu e = PartieEnCours();
+    e.Joueurs[1] = std::string("Al\rice\x1a") + "\n";
+    const std::string texte = ContenuEtat(e, false);
+    const TEtatJeu relu = Lu(texte);
+    EXPECT_EQ(relu.ListeEngages, "Al?ice?\n,YAM, ");
+    AttendMemesChamps(relu, PartieEnCours());
+}
+
+TEST(FichierEtat, LesLignesLonguesSontCoupeesSansDeborder) {
+    std::vector<std::string> l(8, Nulle);
+    l[0] = "001002003004005006007008009010011012013014" + std::string(100, '7');
+    l.push_back(std::string(89, 'a') + "bcdefgh"); // 96 characters
+    l.insert(l.end(), 11, MatVide);
+    l[10] = MatVide + "69999999999999999999999999999"; // extra characters ignored
+    l.push_back("11111111111114150");
+    const TEtatJeu e = Lu(Lignes(l));
+    for (std::size_t r = 1; r <= 14; ++r)
+        EXPECT_EQ(e.Scores[r][1], static_cast<std::int32_t>(r));
+    EXPECT_EQ(e.Scores[1][2], 999); // line 2 is still column 2
+    EXPECT_EQ(e.ListeEngages, std::string(89, 'a') + "b");
+    EXPECT_EQ(e.NumTour, 14); // the last line is still line 21
+    EXPECT_TRUE(std::all_of(e.Tapis.begin(), e.Tapis.end(), [](auto v) { return v == 0; }));
+}
+
+TEST(FichierEtat, FinsDeLigne) {
+    const std::string crlf = ContenuEtat(PartieEnCours(), false);
+    std::string cr = crlf;
+    for (std::size_t p; (p = cr.find("\r\n")) != std::string::npos;)
+        cr.erase(p + 1, 1);
+    std::string lf = crlf;
+    for (std::size_t p; (p = lf.find("\r\n")) != std::string::npos;)
+        lf.erase(p, 1);
+
+    // a CR alone ends a line too
+    const TEtatJeu parCr = Lu(cr);
+    AttendMemesChamps(parCr, Lu(crlf));
+    EXPECT_EQ(parCr.ListeEngages, "Alice,YAM, ");
+
+    // an LF alone is an ordinary character: the whole file is one line
+    const TEtatJeu parLf = Lu(lf);
+    EXPECT_EQ(parLf.Scores[1][1], 0);
+    EXPECT_EQ(parLf.Scores[14][1], 999);
+    EXPECT_EQ(parLf.Scores[1][2], 0); // line 2 missing
+    EXPECT_TRUE(parLf.ListeEngages.empty());
+
+    // an LF inside the roster line stays in it and the next line is still the mat
+    std::string texte = crlf;
+    texte.replace(texte.find("Alice"), 5, "Al\nce");
+    const TEtatJeu e = Lu(texte);
+    EXPECT_EQ(e.ListeEngages, "Al\nce,YAM, ");
+    AttendMemesChamps(e, PartieEnCours());
+
+    // CR CR LF: the second CR ends an empty line
+    texte = crlf;
+    texte.replace(texte.find("\r\n"), 2, "\r\r\n");
+    EXPECT_EQ(Lu(texte).Scores[1][2], 0);
+}
+
+TEST(FichierEtat, LeCode26TermineLeFichier) {
+    const std::string complet = ContenuEtat(PartieEnCours(), false);
+    // after a complete file it changes nothing
+    AttendMemesChamps(Lu(complet + "\x1a" + "999\r\n"), PartieEnCours());
+
+    // in line 21, after the turn counter: the last three fields are missing
+    std::string texte = complet;
+    texte.insert(texte.size() - 5, "\x1a");
+    TEtatJeu e;
+    LitContenuEtat(e, texte);
+    EXPECT_EQ(e.NumTour, 7);
+    EXPECT_EQ(e.JoueurCourant, 1);
+    EXPECT_EQ(e.NumLancer, 0);
+    EXPECT_EQ(e.DesEnJeu, 0);
+    EXPECT_EQ(e.EtapeOrdi, 0);
+
+    // in line 1: every following line is missing
+    texte = complet;
+    texte.insert(6, "\x1a");
+    LitContenuEtat(e, texte);
+    EXPECT_EQ(e.Scores[1][1], 0);
+    EXPECT_EQ(e.Scores[2][1], 999);
+    EXPECT_EQ(e.Scores[3][1], 0);
+    EXPECT_TRUE(e.ListeEngages.empty());
+}
+
+TEST(FichierEtat, LaDerniereLigneCourte) {
+    const struct {
+        const char *ligne;
+        int etape;
+        int numLancer;
+        int numTour;
+    } cas[] = {{"11111111111114150", 0, 5, 14},
+               {"111111111111141503", 3, 5, 14},
+               {"1111111111111415", 0, 5, 14},
+               {"111111111111141", 0, 0, 14},
+               {"1111111111111", 0, 0, 1}};
+    for (const auto &c : cas) {
+        std::vector<std::string> l(8, Nulle);
+        l.push_back("YAM");
+        l.insert(l.end(), 11, MatVide);
+        const std::string sansFin = Lignes(l) + c.ligne; // also without the final CR LF
+        for (const auto &texte : {Lignes(l) + c.ligne + "\r\n", sansFin}) {
+            TEtatJeu e;
+            LitContenuEtat(e, texte);
+            EXPECT_EQ(e.EtapeOrdi, c.etape) << c.ligne;
+            EXPECT_EQ(e.NumLancer, c.numLancer) << c.ligne;
+            EXPECT_EQ(e.NumTour, c.numTour) << c.ligne;
+        }
+    }
+}
+
+TEST(FichierEtat, LesCaracteresDeLaDerniereLigne) {
+    const struct {
+        const char *ligne;
+        std::function<void(const TEtatJeu &)> verifie;
+    } cas[] = {
+        {"1234560000", [](const TEtatJeu &e) { EXPECT_EQ(e.Des[5].Valeur, 5); }},
+        {"111110x1 0", [](const TEtatJeu &e) {
+             EXPECT_EQ(e.DeDeCote[1], 0);
+             EXPECT_EQ(e.DeDeCote[2], 1); // anything but "0" is set aside
+             EXPECT_EQ(e.DeDeCote[3], 1);
+             EXPECT_EQ(e.DeDeCote[4], 1);
+             EXPECT_EQ(e.DeDeCote[5], 0);
+         }},
+        {"1111100000x3", [](const TEtatJeu &e) {
+             EXPECT_TRUE(e.OptionSons);
+             EXPECT_TRUE(e.OptionMusique); // odd digit
+         }},
+        {"11111000000812", [](const TEtatJeu &e) {
+             EXPECT_FALSE(e.OptionSons);
+             EXPECT_FALSE(e.OptionMusique); // even digit
+             EXPECT_EQ(e.NumTour, 12);
+         }},
+        {"11111000000x 9x", [](const TEtatJeu &e) {
+             EXPECT_FALSE(e.OptionMusique); // not a digit
+             EXPECT_EQ(e.NumTour, 9);
+         }},
+        {"1111100000119x", [](const TEtatJeu &e) { EXPECT_EQ(e.NumTour, 9); }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.ligne);
+        std::vector<std::string> l(20);
+        l.push_back(c.ligne);
+        TEtatJeu e;
+        LitContenuEtat(e, Lignes(l));
+        c.verifie(e);
+    }
+}
+
+TEST(FichierEtat, LesFichiersEditesAlaMainSontRamenesDansLesBornes) {
+    const auto Avec21 = [](const std::string &ligne) {
+        std::vector<std::string> l(8, Nulle);
+        l.push_back("YAM");
+        l.insert(l.end(), 11, MatVide);
+        l.push_back(ligne);
+        return Lignes(l);
+    };
+    const struct {
+        const char *nom;
+        std::string texte;
+        std::function<void(const TEtatJeu &)> verifie;
+    } cas[] = {
+        {"fichier vide", "",
+         [](const TEtatJeu &e) {
+             EXPECT_EQ(e.Scores[1][1], 0);
+             EXPECT_EQ(e.Des[1].Valeur, 1);
+             EXPECT_EQ(e.DeDeCote[3], 1);
+             EXPECT_EQ(e.NumTour, 1);
+             EXPECT_EQ(e.JoueurCourant, 1);
+             EXPECT_EQ(e.NumLancer, 1);
+             EXPECT_EQ(e.DesEnJeu, 0); // every die aside
+             EXPECT_EQ(e.EtapeOrdi, 0);
+         }},
+        {"faces hors de 1..6", Avec21("0970911111111415"),
+         [](const TEtatJeu &e) {
+             EXPECT_EQ(e.Des[1].Valeur, 1);
+             EXPECT_EQ(e.Des[2].Valeur, 6);
+             EXPECT_EQ(e.Des[3].Valeur, 6);
+             EXPECT_EQ(e.Des[4].Valeur, 1);
+             EXPECT_EQ(e.Des[5].Valeur, 6);
+         }},
+        {"compteurs trop grands", Avec21("666660000011999999"),
+         [](const TEtatJeu &e) {
+             EXPECT_EQ(e.NumTour, 14);
+             EXPECT_EQ(e.JoueurCourant, 1);
+             EXPECT_EQ(e.NumLancer, 5);
+             EXPECT_EQ(e.DesEnJeu, 5);
+             EXPECT_EQ(e.EtapeOrdi, 1);
+         }},
+        {"compteurs nuls", Avec21("666660000011000000"),
+         [](const TEtatJeu &e) {
+             EXPECT_EQ(e.NumTour, 1);
+             EXPECT_EQ(e.JoueurCourant, 1);
+             EXPECT_EQ(e.NumLancer, 1);
+             EXPECT_EQ(e.DesEnJeu, 5); // five dice on the mat for the next throw
+             EXPECT_EQ(e.EtapeOrdi, 0);
+         }},
+        {"dés en jeu faux pendant un tour", Avec21("666661010111073290"),
+         [](const TEtatJeu &e) {
+             EXPECT_EQ(e.NumLancer, 2);
+             EXPECT_EQ(e.DesEnJeu, 2);
+             EXPECT_EQ(e.JoueurCourant, 3);
+         }},
+        {"dés en jeu d'un tour fini", Avec21("666661010111073530"),
+         [](const TEtatJeu &e) { EXPECT_EQ(e.DesEnJeu, 3); }},
+        {"signes et espaces dans les scores",
+         Lignes({"-12 4  7x+9+" + std::string(30, '9'), "", "9"}),
+         [](const TEtatJeu &e) {
+             EXPECT_EQ(e.Scores[1][1], 0);
+             EXPECT_EQ(e.Scores[2][1], 4);
+             EXPECT_EQ(e.Scores[3][1], 7);
+             EXPECT_EQ(e.Scores[4][1], 0);
+             EXPECT_EQ(e.Scores[5][1], 999);
+             EXPECT_EQ(e.Scores[1][2], 0);
+             EXPECT_EQ(e.Scores[1][3], 9);
+             EXPECT_EQ(e.Scores[2][3], 0);
+         }},
+        {"octets quelconques", std::string("\xff\x00\x80 \x7f\x1b", 6) + "\r\n\xe9\xe8\r\n",
+         [](const TEtatJeu &e) {
+             EXPECT_EQ(e.Scores[1][1], 0);
+             EXPECT_EQ(e.Scores[1][2], 0);
+             EXPECT_EQ(e.NumLancer, 1);
+         }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const TEtatJeu e = Lu(c.texte);
+        c.verifie(e);
+        // and a state mended once is a state the game writes: mending again changes nothing
+        TEtatJeu encore = e;
+        NormaliseEtat(encore);
+        EXPECT_TRUE(encore == e);
+        AttendMemesChamps(Lu(ContenuEtat(e, false)), e);
+    }
+}
+
+TEST(FichierEtat, SeulsLesBlocsDeDesEntiersRestentSurLeTapis) {
+    TEtatJeu propre = PartieEnCours();
+    const std::string texte = ContenuEtat(propre, false);
+    const auto Ligne = [&texte](int r) { return texte.find("\r\n", 8 * 44) + 2 + 33 * r; };
+    const struct {
+        const char *nom;
+        int c, r;
+        char code;
+        bool bloc1Garde; // die 1's block at (5, 3)
+    } cas[] = {
+        {"un 6 seul", 20, 2, '6', true},
+        {"un code jamais écrit", 20, 2, '8', true},
+        {"un espace", 20, 2, ' ', true},
+        {"une ancre au bord", 30, 0, '9', true},
+        {"un numéro de dé abîmé", 5, 4, '6', false},
+        {"une pose abîmée", 4, 4, '0', false},
+        {"une pose au-delà de 23", 4, 4, 'H', false},
+        {"une pose en deçà de 17", 4, 4, '@', false},
+        {"une ancre abîmée", 5, 3, ':', false},
+        {"un numéro hors de 1..5", 5, 4, '7', false},
+        {"un côté droit abîmé", 4, 3, '9', false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string abime = texte;
+        abime[Ligne(c.r) + static_cast<std::size_t>(c.c)] = c.code;
+        const TEtatJeu e = Lu(abime);
+        TEtatJeu attendu = propre;
+        if (!c.bloc1Garde)
+            for (auto [dc, dr] : {std::pair{5, 3}, {5, 4}, {4, 3}, {4, 4}})
+                attendu.Case(dc, dr) = 0;
+        for (int cc = 0; cc < TapisColonnes; ++cc)
+            for (int rr = 0; rr < TapisLignes; ++rr)
+                EXPECT_EQ(e.Case(cc, rr), attendu.Case(cc, rr)) << cc << ", " << rr;
+    }
+
+    // a die with two blocks keeps the one the game finds first, scanning from column 1
+    TEtatJeu double_ = propre;
+    PoseDe(double_, 3, 20, 4, 6, 17);
+    PoseDe(double_, 1, 1, 1, 7, 18);
+    const TEtatJeu e = Lu(ContenuEtat(double_, false));
+    EXPECT_EQ(e.Case(1, 1), 9);
+    EXPECT_EQ(e.Case(1, 2), 1);
+    EXPECT_EQ(e.Case(0, 1), 7);
+    EXPECT_EQ(e.Case(5, 3), 0);
+    EXPECT_EQ(e.Case(5, 4), 0);
+    EXPECT_EQ(e.Case(20, 4), 0);
+    EXPECT_EQ(e.Case(12, 2), 3);
+
+    // a block whose anchor lies in row 0 or 10 is out of the game's reach
+    TEtatJeu bord = propre;
+    bord.Tapis.fill(0);
+    PoseDe(bord, 1, 3, 0, 6, 17);
+    bord.Case(10, 10) = 9;
+    const auto tapis = Lu(ContenuEtat(bord, false)).Tapis;
+    EXPECT_TRUE(std::all_of(tapis.begin(), tapis.end(), [](auto v) { return v == 0; }));
+}
+
+TEST(FichierEtat, NormaliseUnEtatQuelconque) {
+    TEtatJeu e = PartieEnCours();
+    e.Scores[1][1] = -1;
+    e.Scores[2][3] = 1000;
+    e.Scores[14][8] = 999;
+    e.Scores[15][1] = 5000; // totals are recomputed elsewhere
+    e.DeDeCote[4] = 2;
+    e.EtapeOrdi = -3;
+    e.Des[2].Valeur = -40;
+    NormaliseEtat(e);
+    EXPECT_EQ(e.Scores[1][1], 999);
+    EXPECT_EQ(e.Scores[2][3], 999);
+    EXPECT_EQ(e.Scores[14][8], 999);
+    EXPECT_EQ(e.Scores[15][1], 5000);
+    EXPECT_EQ(e.DeDeCote[4], 1);
+    EXPECT_EQ(e.DesEnJeu, 3);
+    EXPECT_EQ(e.EtapeOrdi, 1);
+    EXPECT_EQ(e.Des[2].Valeur, 1);
+
+    // what the game writes is left alone
+    for (const TEtatJeu &bon : {PartieEnCours(), Lu(FichierParDefaut())}) {
+        TEtatJeu copie = bon;
+        NormaliseEtat(copie);
+        EXPECT_TRUE(copie == bon);
+    }
+}
+
+TEST_F(FichierEtatDossier, SansFichierLeFichierParDefautEstCree) {
+    TEtatJeu e;
+    ASSERT_TRUE(LireEtat(e, dossier));
+    EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut());
+    TEtatJeu attendu;
+    EtatParDefaut(attendu);
+    AttendMemesChamps(e, attendu);
+    EXPECT_EQ(e.ListeEngages, "YAM");
+    EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
+}
+
+TEST_F(FichierEtatDossier, QuitterPuisRelancer) {
+    const TEtatJeu avant = PartieEnCours();
+    Ecrit(Fichier(), "ancien contenu, plus long que rien du tout" + std::string(2000, 'x'));
+    ASSERT_TRUE(EcrireEtat(avant, false, dossier));
+    EXPECT_EQ(LitOctets(Fichier()), ContenuEtat(avant, false));
+    EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
+    TEtatJeu apres;
+    ASSERT_TRUE(LireEtat(apres, dossier));
+    AttendMemesChamps(apres, avant);
+    EXPECT_EQ(apres.ListeEngages, "Alice,YAM, ");
+    // the default file replaces a game on request
+    ASSERT_TRUE(EcrireEtat(avant, true, dossier));
+    EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut());
+}
+
+TEST_F(FichierEtatDossier, UnDossierOuLOnNePeutPasEcrire) {
+    const TEtatJeu e = PartieEnCours();
+    // a folder whose path goes through a regular file cannot hold anything
+    Ecrit(dossier / "fichier", "x");
+    EXPECT_FALSE(EcrireEtat(e, false, dossier / "fichier"));
+    EXPECT_FALSE(EcrireEtat(e, true, dossier / "absent"));
+    TEtatJeu lu;
+    EXPECT_FALSE(LireEtat(lu, dossier / "fichier"));
+    EXPECT_EQ(LitOctets(dossier / "fichier"), "x");
+
+    // a folder named ETAT.YAM is neither read nor replaced
+    fs::create_directory(Fichier());
+    Ecrit(Fichier() / "dedans", "garde");
+    EXPECT_FALSE(EcrireEtat(e, false, dossier));
+    EXPECT_FALSE(LireEtat(lu, dossier));
+    EXPECT_TRUE(fs::is_directory(Fichier()));
+    EXPECT_EQ(LitOctets(Fichier() / "dedans"), "garde");
+    auto noms = Contenu(dossier);
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"ETAT.YAM", "fichier"}));
+}
+
+TEST_F(FichierEtatDossier, UneEcritureInterrompueLaisseLAncienFichier) {
+    const std::string ancien = ContenuEtat(PartieEnCours(), false);
+    Ecrit(Fichier(), ancien);
+    TEtatJeu e = PartieEnCours();
+    e.NumTour = 9;
+
+    // a file size limit makes the disk refuse the new content midway, even for root
+    rlimit avant{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+    auto *ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit petit = avant;
+    petit.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &petit), 0);
+    const bool ecrit = EcrireEtat(e, false, dossier);
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, ancienSignal);
+
+    EXPECT_FALSE(ecrit);
+    EXPECT_EQ(LitOctets(Fichier()), ancien);
+    EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
+    ASSERT_TRUE(EcrireEtat(e, false, dossier)); // and once the disk has room again
+    EXPECT_EQ(Lu(LitOctets(Fichier())).NumTour, 9);
+}
+
+TEST_F(FichierEtatDossier, UnFichierIlisibleEstRemplaceParLeFichierParDefaut) {
+    Ecrit(Fichier(), ContenuEtat(PartieEnCours(), false));
+    fs::permissions(Fichier(), fs::perms::none);
+    if (std::ifstream(Fichier()).is_open())
+        GTEST_SKIP() << "permissions do not keep this user from reading";
+    TEtatJeu e;
+    ASSERT_TRUE(LireEtat(e, dossier));
+    EXPECT_EQ(e.NumTour, 14);
+    EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut());
+}

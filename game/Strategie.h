@@ -1,0 +1,37 @@
+// The computer player's judgement: which dice to keep, which row to score.
+#pragma once
+
+#include "Etat.h"
+#include "Tableau1.h"
+
+#include <cstdint>
+
+// The order in which rows are given up when nothing better is left:
+// As, Deux, Trois, Quatre, Cinq, Full, Six, Brelan, Carré, Chance, Petite, Grande, Yam.
+inline constexpr Tableau1<std::uint8_t, 13> OrdreSacrifice{
+    {{1, 2, 3, 4, 5, 9, 6, 7, 8, 13, 10, 11, 12}}};
+
+// The five actions on the wishes DesAGarder (1 set aside, 0 thrown); each sets EtapeOrdi to 3.
+void FixerTous(TEtatJeu &e, std::uint8_t v);
+void RelancerDe(TEtatJeu &e, int n);
+void RelancerUnDe(TEtatJeu &e, int f); // the lowest-numbered die showing f, if any
+void RelancerFace(TEtatJeu &e, int f);
+void GarderFace(TEtatJeu &e, int f);
+
+// The fallback row: the first free row of the current player in OrdreSacrifice,
+// 0 when the column is full.
+int LigneDeSacrifice(const TEtatJeu &e);
+
+// Decides after a throw, from the faces, the current player's column, NumTour,
+// NumLancer and the three thresholds: either LigneChoisie is set and EtapeOrdi is 4,
+// or DesAGarder holds the dice to set aside and EtapeOrdi is 3. Keeps nothing between
+// calls; NbParFace is left as the last scoring test counted it.
+// Expects a free row in the current column and NumLancer 2..4.
+// A wish always leaves at least one die to throw: a rule that would throw none
+// gives the decision to the next rule, since the same dice would bring it back.
+void Reflexion(TEtatJeu &e);
+
+// Before dice are moved to meet the wishes: a die that should go back to the mat
+// trades its wish with a twin that should go aside, and the other way round, so that
+// fewer dice move while as many dice of each face end up aside.
+void AppareilleVoeux(TEtatJeu &e);

@@ -1,0 +1,50 @@
+// The real clock of the waits and the test clock.
+#include "Horloge.h"
+#include "Pompe.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+IHorloge *horlogeChoisie = nullptr;
+
+QElapsedTimer &Depart() {
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t;
+}
+} // namespace
+
+double HorlogeReelle::Maintenant() { return static_cast<double>(Depart().nsecsElapsed()) / 1.0e6; }
+
+void HorlogeReelle::Attendre(double ms) {
+    if (Fermeture() || ms <= 0)
+        return;
+    QEventLoop boucle;
+    QTimer minuterie;
+    minuterie.setSingleShot(true);
+    minuterie.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&minuterie, &QTimer::timeout, &boucle, &QEventLoop::quit);
+    // Closing quits every running event loop, this one included.
+    minuterie.start(static_cast<int>(std::ceil(ms)));
+    boucle.exec();
+}
+
+void HorlogeTest::Attendre(double ms) {
+    if (ms > 0)
+        temps_ += ms;
+}
+
+IHorloge &Horloge() {
+    static HorlogeReelle reelle;
+    return horlogeChoisie ? *horlogeChoisie : reelle;
+}
+
+void ChoisirHorloge(IHorloge *h) { horlogeChoisie = h; }

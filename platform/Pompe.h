@@ -1,0 +1,20 @@
+// The message pump, the waits and the end of the program.
+#pragma once
+
+// Handles the messages that are pending now, once, and returns.
+void TraiteMessages();
+
+// Waits `ms` milliseconds while handling messages. 5 exactly means "handle the pending
+// messages 500 times": the computer's pointer glides at the pace of the machine, not
+// of the clock. Any other wait sleeps while nothing is pending. Every wait returns at
+// once when the program is closing, so that closing never waits for a throw to end.
+void AttendMessages(double ms);
+
+// Ends the program with this exit code: every running event loop returns, the main
+// one included, and from then on every wait returns at once.
+void Terminer(int code);
+// True once Terminer was called.
+bool Fermeture();
+int CodeSortie();
+// Tests build and close many windows in one process: they start each case afresh.
+void AnnuleFermeture();

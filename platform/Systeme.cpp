@@ -1,0 +1,75 @@
+// Title, hint pause, timers, window restore and shell open over Qt.
+#include "Systeme.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProxyStyle>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+int pauseBulle = 700;
+
+// Qt takes the hint pause from the style; this one wraps the usual style and says ours.
+class StylePause final : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint indice, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *retour) const override {
+        if (indice == SH_ToolTip_WakeUpDelay)
+            return pauseBulle;
+        return QProxyStyle::styleHint(indice, option, widget, retour);
+    }
+};
+} // namespace
+
+void TitreApplication(const QString &titre) { QCoreApplication::setApplicationName(titre); }
+
+void PauseBulle(int ms) {
+    pauseBulle = ms;
+    if (!dynamic_cast<StylePause *>(QApplication::style()))
+        QApplication::setStyle(new StylePause);
+}
+
+int PauseBulleActuelle() { return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay); }
+
+void RestaureSiReduite(QWidget *fenetre) {
+    if (fenetre && fenetre->isMinimized())
+        fenetre->showNormal();
+}
+
+TMinuterie::TMinuterie(int intervalle, std::function<void()> surTop, QObject *parent)
+    : QObject(parent), timer_(new QTimer(this)) {
+    timer_->setInterval(intervalle);
+    connect(timer_, &QTimer::timeout, this, std::move(surTop));
+}
+
+void TMinuterie::Enabled(bool actif) {
+    if (actif && !timer_->isActive())
+        timer_->start();
+    else if (!actif)
+        timer_->stop();
+}
+
+bool TMinuterie::Enabled() const { return timer_->isActive(); }
+int TMinuterie::Intervalle() const { return timer_->interval(); }
+
+void Executer(const QString &fichier, const QString &parametres, const QString &dossier,
+              ModeAffichage /*mode*/) {
+    if (fichier.isEmpty())
+        return;
+    const QDir repertoire(dossier.isEmpty() ? QDir::currentPath() : dossier);
+    const QFileInfo cible(repertoire.absoluteFilePath(fichier));
+    if (!cible.exists())
+        return;
+    if (cible.isFile() && cible.isExecutable()) {
+        QProcess::startDetached(cible.absoluteFilePath(), QProcess::splitCommand(parametres),
+                                repertoire.absolutePath());
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(cible.absoluteFilePath()));
+}

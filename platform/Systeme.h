@@ -1,0 +1,46 @@
+// The application object's services: title, hint pause, timers, restore, shell open.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTimer;
+class QWidget;
+
+// The application's name, as the desktop shows it for the program.
+void TitreApplication(const QString &titre);
+
+// A hint shows once the pointer has rested this long on a control that has one.
+void PauseBulle(int ms);
+int PauseBulleActuelle();
+
+// Shows a window in its normal state again when it has been minimised.
+void RestaureSiReduite(QWidget *fenetre);
+
+// A repeating timer with an on/off switch: switching it off and on again starts a
+// whole interval afresh, which is what a handler relies on when it restarts it.
+class TMinuterie final : public QObject {
+    Q_OBJECT
+  public:
+    TMinuterie(int intervalle, std::function<void()> surTop, QObject *parent = nullptr);
+    void Enabled(bool actif);
+    bool Enabled() const;
+    int Intervalle() const;
+
+  private:
+    QTimer *timer_;
+};
+
+// How a launched program's window should open. Our desktop has no say in it, so it
+// is taken and passed on by no one; it keeps the callers' meaning readable.
+enum class ModeAffichage { Normal, Agrandi, Montre };
+
+// Opens a file with its default action, looking for it in `dossier` (the current
+// directory when empty): an executable file is started there with `parametres` as its
+// arguments; any other file is handed to the desktop's default application; a missing
+// file does nothing. No shell ever reads the names, so no file name can change what
+// runs. Nothing comes back: a launch that fails shows nothing.
+void Executer(const QString &fichier, const QString &parametres, const QString &dossier,
+              ModeAffichage mode);

@@ -1,0 +1,73 @@
+// Drawing on a kept picture: fills, outlined rectangles, pictures, image-list frames, text.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+// Frames of equal size cut from one sprite sheet (one row, frame k at x = k · width),
+// each drawn through its alpha channel, so what lies under its transparent parts stays.
+class TListeImages {
+  public:
+    TListeImages() = default;
+    TListeImages(const QImage &planche, int largeur, int hauteur);
+
+    int Nombre() const { return nombre_; }
+    int Largeur() const { return largeur_; }
+    int Hauteur() const { return hauteur_; }
+    // A copy of frame k; an empty picture when k is out of range.
+    QImage Image(int k) const;
+
+  private:
+    QImage planche_;
+    int largeur_ = 0, hauteur_ = 0, nombre_ = 0;
+};
+
+// A picture that keeps everything drawn on it, with the pen and brush colours and the
+// font that the next drawing uses. Rectangles include their left and top edges and
+// exclude their right and bottom ones. Each drawing tells `Modifie` which part
+// changed, so a widget showing the picture repaints just that.
+class TToile {
+  public:
+    explicit TToile(QSize taille);
+
+    const QImage &Image() const { return image_; }
+    QSize Taille() const { return image_.size(); }
+
+    QColor Crayon = Qt::black;  // outline of rectangles
+    QColor Pinceau = Qt::white; // fill of rectangles
+    QColor CouleurTexte = Qt::black;
+    QFont Police;
+
+    // Filled with Pinceau and outlined one pixel wide with Crayon, (x1, y1) to (x2, y2).
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // Filled with Pinceau, no outline.
+    void RempliRect(int x1, int y1, int x2, int y2);
+    void Dessine(int x, int y, const QImage &image);
+    void Dessine(int x, int y, const TListeImages &liste, int k);
+    // Text in Police and CouleurTexte, its cell's top-left corner at (x, y), on a
+    // transparent background.
+    void Texte(int x, int y, const QString &texte);
+    QColor Pixel(int x, int y) const { return image_.pixelColor(x, y); }
+
+    std::function<void(const QRect &)> Modifie;
+
+  private:
+    void Signale(const QRect &r);
+    QImage image_;
+};
+
+// A picture compiled into the program, ":/images/<nom>.png". An empty picture, and a
+// line on standard error, when it is missing (a build fault, never a player's one).
+QImage ImageRessource(const QString &nom);
+
+// The fonts of the game go by their old names; the style hint lets the system's font
+// matching find the nearest one (sans for "MS Sans Serif" and "System", monospace for
+// "Fixedsys" and "courier").
+QFont PoliceNommee(const QString &nom);
+QFont PolicePoints(const QString &nom, int points);
+QFont PolicePixels(const QString &nom, int pixels);

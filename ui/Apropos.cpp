@@ -1,0 +1,34 @@
+// TOKBottomDlgLogo: a few words on the game and its maker.
+#include "Apropos.h"
+#include "Toile.h"
+
+#include <QPlainTextEdit>
+
+TOKBottomDlgLogo *OKBottomDlgLogo = nullptr;
+
+TOKBottomDlgLogo::TOKBottomDlgLogo(QWidget *parent)
+    : TFenetreModale(parent, QStringLiteral("             A propos d'Ivolane 2010"), QSize(289, 304), Aqua) {
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setGeometry(0, 0, 289, 305);
+    Memo1->setReadOnly(true);
+    Memo1->setEnabled(false);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setPlainText(QStringLiteral("        \n"
+                                       "   Ce jeu est la version Windows du célèbre Yams\n"
+                                       "   de Corvane système :)\n"
+                                       "\n"
+                                       "   Merci pour vos encouragements ;-))"));
+    QPalette pal = Memo1->palette();
+    for (auto groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(groupe, QPalette::Base, Qt::white);
+        pal.setColor(groupe, QPalette::Text, Qt::black);
+    }
+    Memo1->setPalette(pal);
+
+    Pixigne2 = new TPixigne(this);
+    Pixigne2->Place(244, 256, ImageRessource(QStringLiteral("quitter_repos")),
+                    ImageRessource(QStringLiteral("quitter_enfonce")), QStringLiteral("Quitter"));
+    Pixigne2->ShowHint = true;
+    Pixigne2->OnClick = [this] { Ferme(); };
+}

@@ -1,0 +1,269 @@
+// TCadreGeneral: creation, start-up, the heartbeat and the buttons without game logic.
+#include "General.h"
+#include "Aide.h"
+#include "Apropos.h"
+#include "Bruits.h"
+#include "Etat.h"
+#include "FichierEtat.h"
+#include "Info.h"
+#include "Outils.h"
+#include "Pompe.h"
+#include "Quitter.h"
+#include "Resultat.h"
+#include "Souris.h"
+#include "Stopyam.h"
+#include "Systeme.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+TCadreGeneral *CadreGeneral = nullptr;
+
+TCadreGeneral::TCadreGeneral(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    // Init reaches the window through the program-wide reference.
+    CadreGeneral = this;
+    setWindowTitle(QStringLiteral("Ivolane 2010"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/ivolane.png")));
+    setFixedSize(Largeur, Hauteur);
+    move(221, 146);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 171, 0));
+    setPalette(pal);
+    setFont(PolicePoints(QStringLiteral("MS Sans Serif"), 8));
+
+    score_g = ImageRessource(QStringLiteral("score_g"));
+    score_m = ImageRessource(QStringLiteral("score_m"));
+    score_d = ImageRessource(QStringLiteral("score_d"));
+    GodetPlein = ImageRessource(QStringLiteral("GodetPlein"));
+    ovale = ImageRessource(QStringLiteral("ovale"));
+
+    auto bouton = [this](int x, int y, const char *nom, const char *hint, void (TCadreGeneral::*action)()) {
+        auto *b = new TPixigne(this);
+        b->Place(x, y, ImageRessource(QStringLiteral("%1_repos").arg(QLatin1String(nom))),
+                 ImageRessource(QStringLiteral("%1_enfonce").arg(QLatin1String(nom))),
+                 QString::fromUtf8(hint), false);
+        b->OnClick = [this, action] { (this->*action)(); };
+        return b;
+    };
+    PixigneLogo = bouton(233, 303, "logo", "A propos d'Ivolane 2010", &TCadreGeneral::AproposLogo);
+    PixigneAide = bouton(98, 303, "aide", "L'aide", &TCadreGeneral::AfficheAide);
+    PixigneQuitter = bouton(197, 303, "quitter", "Quitter", &TCadreGeneral::QuitterYams);
+    PixigneOutils = bouton(134, 303, "outils", "Les paramètres", &TCadreGeneral::param);
+    PixigneCorvane = bouton(0, 303, "corvane", "A propos de Corvane système", &TCadreGeneral::AproposCV);
+    PixigneOK = bouton(461, 305, "ok", "Valide le coup", &TCadreGeneral::Test_si_lance);
+
+    Timer1 = new TMinuterie(50, [this] { SurveilleMouse(); }, this);
+    ListeDes = TListeImages(ImageRessource(QStringLiteral("des")), 45, 41);
+    chiffre = TListeImages(ImageRessource(QStringLiteral("chiffres")), 8, 13);
+    tetes = TListeImages(ImageRessource(QStringLiteral("tetes")), 28, 26);
+
+    FormCreate();
+    if (!Fermeture())
+        Timer1->Enabled(true);
+}
+
+TCadreGeneral::~TCadreGeneral() {
+    if (CadreGeneral == this)
+        CadreGeneral = nullptr;
+}
+
+void TCadreGeneral::FormCreate() {
+    PauseBulle(3000);
+    Surface = new Tmonimage(this, Largeur, Hauteur);
+    TToile &toile = Surface->Canvas();
+    toile.Crayon = QColor(0, 128, 0);
+    toile.Pinceau = QColor(0, 171, 0);
+    toile.Rectangle(0, 0, Largeur, Hauteur);
+    Surface->lower();
+    for (TPixigne *b : {PixigneLogo, PixigneAide, PixigneQuitter, PixigneOutils, PixigneCorvane})
+        b->ShowHint = true;
+    Init();
+}
+
+void TCadreGeneral::Init() {
+    InitialiseDemarrage(Jeu);
+    if (!LireEtat(Jeu)) {
+        // No state file can be created here: nothing can be saved, so nothing is played.
+        Terminer(1);
+        return;
+    }
+    setWindowTitle(QStringLiteral("Ivolane 2010"));
+    Tableau(false);
+    for (int j = 1; j <= Jeu.NbJoueurs && j <= MaxJoueurs; ++j)
+        Rempli_Tableau(j);
+    Jeu.JeuAuto = false;
+    Jeu.VisageAffiche = 0;
+    Place_des();
+    for (std::size_t i = 1; i <= 5; ++i)
+        if (Jeu.DeDeCote[i])
+            DessineListe(300 + 37 * static_cast<int>(i), 259, ListeDes, Jeu.Des[i].Valeur - 1);
+    PlaceVisage();
+    PlaceSouris(380, 339);
+    TToile &toile = Canvas();
+    toile.Crayon = Qt::blue;
+    toile.Pinceau = Qt::white;
+    toile.Rectangle(0, 301, 331, 306);
+    toile.Crayon = QColor(0, 128, 0);
+}
+
+void TCadreGeneral::SurveilleMouse() {
+    if (Jeu.DesEnMouvement)
+        return;
+    Timer1->Enabled(false);
+    if (!Jeu.JeuAuto && (JoueurCourantEst("YAM") || Jeu.EtapeOrdi == 5)) {
+        do
+            Ordinateur();
+        while (Jeu.JeuAuto && !Fermeture());
+    }
+    if (!Fermeture() && BoutonGaucheEnfonce()) {
+        Efface();
+        Repose();
+        Affiche_Score();
+    }
+    Timer1->Enabled(true);
+}
+
+void TCadreGeneral::Test_si_lance() {
+    if (Jeu.LancerEnCours || Jeu.DesEnMouvement)
+        return;
+    Timer1->Enabled(false);
+    if (Jeu.NumLancer == 4) {
+        AfficheMessage("Cliquez une combinaison du tableau !");
+    } else if (JoueurCourantEst("YAM")) {
+        // A person takes the computer's column over.
+        Jeu.Joueurs[Jeu.JoueurCourant] = "XXX";
+        Jeu.JeuAuto = false;
+        Jeu.EtapeOrdi = 1;
+    } else {
+        Jeu.LancerEnCours = true;
+        Lance();
+    }
+    Timer1->Enabled(true);
+}
+
+void TCadreGeneral::AproposLogo() {
+    Timer1->Enabled(false);
+    if (!Fermeture())
+        OKBottomDlgLogo->exec();
+    Timer1->Enabled(true);
+}
+
+void TCadreGeneral::AfficheAide() {
+    Timer1->Enabled(false);
+    if (!Fermeture())
+        OKBottomDlgAide->exec();
+    Timer1->Enabled(true);
+}
+
+void TCadreGeneral::QuitterYams() {
+    Timer1->Enabled(false);
+    // Saved before the question, so a "no" leaves the file written and play goes on.
+    if (!EcrireEtat(Jeu, false)) {
+        Terminer(1);
+        return;
+    }
+    if (!Fermeture())
+        QuitterBox->exec();
+    Timer1->Enabled(true);
+}
+
+void TCadreGeneral::AproposCV() {
+    Timer1->Enabled(false);
+    Executer(QStringLiteral("corvane.exe"), QString(), QString(), ModeAffichage::Normal);
+    Timer1->Enabled(true);
+}
+
+void TCadreGeneral::Delai(double ms) { AttendMessages(ms); }
+
+void TCadreGeneral::LitSouris() {
+    const QPoint p = mapFromGlobal(Souris().Position());
+    Jeu.SourisX = p.x() + BordX;
+    Jeu.SourisY = p.y() + BordY;
+}
+
+void TCadreGeneral::PlaceSouris(int x, int y) {
+    sourisDemandee_ = QPoint(x - BordX, y - BordY);
+    // Before the window is on screen its place is not known yet: the move waits for it.
+    if (!isVisible()) {
+        sourisAPlacer_ = true;
+        return;
+    }
+    sourisAPlacer_ = false;
+    Souris().Deplace(mapToGlobal(sourisDemandee_));
+}
+
+bool TCadreGeneral::BoutonGaucheEnfonce() const { return Souris().BoutonGauche(); }
+
+bool TCadreGeneral::JoueurCourantEst(std::string_view nom) {
+    const int j = Jeu.JoueurCourant;
+    return j >= 1 && j <= MaxJoueurs && Jeu.Joueurs[static_cast<std::size_t>(j)] == nom;
+}
+
+void TCadreGeneral::DessineImage(int x, int y, const QImage &image) { Canvas().Dessine(x, y, image); }
+
+void TCadreGeneral::DessineListe(int x, int y, const TListeImages &liste, int k) {
+    Canvas().Dessine(x, y, liste, k);
+}
+
+void TCadreGeneral::RempliCouleur(int gauche, int haut, int droite, int bas, QColor couleur) {
+    TToile &toile = Canvas();
+    toile.Pinceau = couleur;
+    toile.RempliRect(gauche, haut, droite, bas);
+}
+
+void TCadreGeneral::Texte(int x, int y, const QString &texte, const QFont &police, QColor couleur) {
+    TToile &toile = Canvas();
+    toile.Police = police;
+    toile.CouleurTexte = couleur;
+    toile.Texte(x, y, texte);
+}
+
+void TCadreGeneral::closeEvent(QCloseEvent *e) {
+    // The frame's close box: the game ends at once and the state file stays as it was.
+    e->accept();
+    Terminer(0);
+}
+
+void TCadreGeneral::showEvent(QShowEvent *e) {
+    QWidget::showEvent(e);
+    if (sourisAPlacer_) {
+        sourisAPlacer_ = false;
+        Souris().Deplace(mapToGlobal(sourisDemandee_));
+    }
+}
+
+bool CreeFenetres() {
+    // The main window runs its start-up while being built, before any other window exists.
+    new TCadreGeneral;
+    if (Fermeture()) {
+        DetruitFenetres();
+        return false;
+    }
+    OKBottomDlgParam = new TOKBottomDlgParam(CadreGeneral);
+    OKBottomDlgLogo = new TOKBottomDlgLogo(CadreGeneral);
+    OKBottomDlgAide = new TOKBottomDlgAide(CadreGeneral);
+    Infobox = new TInfobox(CadreGeneral);
+    Palmares = new TPalmares(CadreGeneral);
+    QuitterBox = new TQuitterBox(CadreGeneral);
+    bruitage = new Tbruitage(CadreGeneral);
+    QuitterBox1 = new TQuitterBox1(CadreGeneral);
+    return true;
+}
+
+void DetruitFenetres() {
+    // The other windows belong to the main one and go with it.
+    delete CadreGeneral;
+    CadreGeneral = nullptr;
+    OKBottomDlgParam = nullptr;
+    OKBottomDlgLogo = nullptr;
+    OKBottomDlgAide = nullptr;
+    Infobox = nullptr;
+    Palmares = nullptr;
+    QuitterBox = nullptr;
+    bruitage = nullptr;
+    QuitterBox1 = nullptr;
+}

@@ -1,0 +1,109 @@
+// TCadreGeneral: the main window, its start-up, its buttons and the game's 50 ms heartbeat.
+#pragma once
+
+#include "Pixigne.h"
+#include "Toile.h"
+#include "Tstade.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+class TMinuterie;
+
+// The one window of the game. Its client area, 528 x 339 and fixed, is a drawing
+// surface painted by hand, under six picture buttons. Clicks on the sheet, the mat and
+// the tray are not events: the 50 ms timer polls the left button and the pointer.
+// Every handler stops that timer while it works and starts it again at its end,
+// whatever happened, so no tick runs behind a window it opened.
+// The pointer is measured in window coordinates: from the outer corner of a frame of
+// 3 pixels with a 23-pixel caption, whatever frame the desktop really draws.
+class TCadreGeneral : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int Largeur = 528, Hauteur = 339;
+    static constexpr int BordX = 3, BordY = 23; // client to window coordinates
+
+    explicit TCadreGeneral(QWidget *parent = nullptr);
+    ~TCadreGeneral() override;
+
+    // Picture stores, copied onto the surface by the drawing of the sheet and the dice.
+    QImage score_g, score_m, score_d, GodetPlein, ovale;
+    TPixigne *PixigneLogo = nullptr;
+    TPixigne *PixigneAide = nullptr;
+    TPixigne *PixigneQuitter = nullptr;
+    TPixigne *PixigneOutils = nullptr;
+    TPixigne *PixigneCorvane = nullptr;
+    TPixigne *PixigneOK = nullptr;
+    TMinuterie *Timer1 = nullptr;
+    TListeImages ListeDes; // 43 frames of 45 x 41
+    TListeImages chiffre;  // the digits 0..9, 8 x 13
+    TListeImages tetes;    // 11 faces of 28 x 26
+    Tmonimage *Surface = nullptr;
+
+    void FormCreate();
+    void Init();
+    void SurveilleMouse();
+    void Test_si_lance();
+    void AproposLogo();
+    void AfficheAide();
+    void QuitterYams();
+    void AproposCV();
+    void param();
+    // Waits while handling messages; 5 means 500 rounds of messages, not 5 ms.
+    void Delai(double ms);
+
+    // The pointer, in window coordinates. LitSouris refreshes Jeu.SourisX and SourisY.
+    void LitSouris();
+    void PlaceSouris(int x, int y);
+    bool BoutonGaucheEnfonce() const;
+    // Jeu.Joueurs[Jeu.JoueurCourant] is exactly this name (false when the index is
+    // outside the roster, as a file edited by hand may leave it).
+    static bool JoueurCourantEst(std::string_view nom);
+
+    // Drawing on the surface, in client coordinates.
+    TToile &Canvas() { return Surface->Canvas(); }
+    void DessineImage(int x, int y, const QImage &image);
+    void DessineListe(int x, int y, const TListeImages &liste, int k);
+    void RempliCouleur(int gauche, int haut, int droite, int bas, QColor couleur);
+    void Texte(int x, int y, const QString &texte, const QFont &police, QColor couleur = Qt::black);
+
+    // The sheet (drawn in Feuille.cpp).
+    void Fill_Rect(int Haut, int Gauche, int Bas, int Droite, std::uint8_t Couleur);
+    void EcritTexte(std::uint8_t Couleur, int X, int Y, const std::string &Texte);
+    void Inscrit_Valeur(int X, int Nombre);
+    void Tableau(bool Redessine);
+    void Rempli_Tableau(int Joueur);
+    void InitTableau(bool Redessine);
+    void Signale_joueur();
+    void PlaceVisage();
+
+    // The dice on the mat and in the tray (Tapis.cpp).
+    void Lance();
+    void Place_des();
+    void Efface();
+    void Repose();
+    void Range_des();
+    void Videbac();
+    // Scoring a cell (Marque.cpp) and the computer's turn (Ordinateur.cpp).
+    void Affiche_Score();
+    void Ordinateur();
+
+  protected:
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+  private:
+    bool sourisAPlacer_ = false;
+    QPoint sourisDemandee_;
+};
+
+extern TCadreGeneral *CadreGeneral;
+
+// The program entry's work, apart from the application object: creates the nine
+// windows in their order. False (and no window left) when the state file could not be
+// created; the exit code is then CodeSortie().
+bool CreeFenetres();
+void DetruitFenetres();

@@ -1,0 +1,39 @@
+// TInfobox: the message window, placed where the game always shows it.
+#include "Info.h"
+#include "Pompe.h"
+#include "Toile.h"
+
+#include <QApplication>
+#include <QLabel>
+
+TInfobox *Infobox = nullptr;
+
+TInfobox::TInfobox(QWidget *parent)
+    : TFenetreModale(parent,
+                     QStringLiteral("  Ivolane 2010                                       Assistance on line :)"),
+                     QSize(382, 50), QApplication::palette().color(QPalette::Active, QPalette::Highlight),
+                     Place::Fixe, QPoint(293, 291)) {
+    infotexte = new QLabel(QStringLiteral("Messagerie"), this);
+    QFont police = PolicePixels(QStringLiteral("Fixedsys"), 13);
+    police.setUnderline(true);
+    infotexte->setFont(police);
+    QPalette pal = infotexte->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    infotexte->setPalette(pal);
+    infotexte->move(16, 16);
+    infotexte->adjustSize();
+    OKPixigne = new TPixigne(this);
+    OKPixigne->Place(336, 8, ImageRessource(QStringLiteral("quitter_repos")),
+                     ImageRessource(QStringLiteral("quitter_enfonce")));
+    OKPixigne->OnClick = [this] { Sortie(); };
+}
+
+void TInfobox::Sortie() { Ferme(); }
+
+void AfficheMessage(const QString &texte) {
+    if (!Infobox || Fermeture())
+        return;
+    Infobox->infotexte->setText(texte);
+    Infobox->infotexte->adjustSize();
+    Infobox->exec();
+}

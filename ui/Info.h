@@ -1,0 +1,25 @@
+// TInfobox and AfficheMessage: the one way the game tells the player something.
+#pragma once
+
+#include "Modale.h"
+#include "Pixigne.h"
+
+class QLabel;
+
+// A one-line message in a small modal window that its own button closes.
+class TInfobox : public TFenetreModale {
+    Q_OBJECT
+  public:
+    explicit TInfobox(QWidget *parent);
+
+    QLabel *infotexte = nullptr;
+    TPixigne *OKPixigne = nullptr;
+
+    void Sortie();
+};
+
+extern TInfobox *Infobox;
+
+// Shows the text and returns once the player has closed the window. The label keeps
+// the last text afterwards.
+void AfficheMessage(const QString &texte);

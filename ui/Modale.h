@@ -1,0 +1,28 @@
+// TFenetreModale: what the game's small modal windows share.
+#pragma once
+
+#include <QDialog>
+
+// A fixed-size window without any title-bar button: only its own picture buttons
+// close it (Escape and the desktop's close request do nothing). Shown with exec().
+class TFenetreModale : public QDialog {
+    Q_OBJECT
+  public:
+    enum class Place { Centree, Fixe };
+    TFenetreModale(QWidget *parent, const QString &titre, QSize client, QColor fond,
+                   Place place = Place::Centree, QPoint position = {});
+    // Closes the window: exec() returns.
+    void Ferme();
+    void reject() override;
+
+  protected:
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+  private:
+    Place place_;
+    QPoint position_;
+    bool parBouton_ = false;
+};
+
+inline const QColor Aqua(0, 255, 255);

@@ -1,0 +1,41 @@
+// TQuitterBox: the two buttons shared by the quit box and the replace-YAM box.
+#include "Quitter.h"
+#include "Etat.h"
+#include "Pompe.h"
+#include "Toile.h"
+
+#include <QApplication>
+#include <QPalette>
+
+TQuitterBox *QuitterBox = nullptr;
+
+namespace {
+// The desktop has no caption colour to ask for; the selection colour is its nearest kin.
+QColor CouleurTitreActif() { return QApplication::palette().color(QPalette::Active, QPalette::Highlight); }
+} // namespace
+
+TQuitterBox::TQuitterBox(QWidget *parent, const QString &titre)
+    : TFenetreModale(parent, titre, QSize(118, 47), CouleurTitreActif()) {
+    setFont(PolicePixels(QStringLiteral("MS Sans Serif"), 24));
+    PixigneOK = new TPixigne(this);
+    PixigneOK->Place(10, 8, ImageRessource(QStringLiteral("boite_ok_repos")),
+                     ImageRessource(QStringLiteral("boite_ok_enfonce")));
+    PixigneOK->OnClick = [this] { Sortir(); };
+    PixigneAnnule = new TPixigne(this);
+    PixigneAnnule->Place(72, 8, ImageRessource(QStringLiteral("boite_annule_repos")),
+                         ImageRessource(QStringLiteral("boite_annule_enfonce")));
+    PixigneAnnule->OnClick = [this] { echap(); };
+}
+
+void TQuitterBox::Sortir() {
+    if (Jeu.ModeQuitter) {
+        Ferme();
+        Terminer(0);
+        return;
+    }
+    // The replace-YAM box: yes.
+    Jeu.ModeQuitter = true;
+    Ferme();
+}
+
+void TQuitterBox::echap() { Ferme(); }

@@ -1,0 +1,27 @@
+// Tmonimage: the drawing surface that keeps what is drawn on it.
+#pragma once
+
+#include "Toile.h"
+
+#include <QWidget>
+
+// A window covers its client area with this surface and draws on its canvas by hand;
+// the surface keeps the picture and repaints from it whenever the desktop asks, so
+// nothing is redrawn from the game. It answers no mouse press: the windows that own
+// one poll the pointer instead. Buttons placed on the same window stay above it.
+class Tmonimage : public QWidget {
+    Q_OBJECT
+  public:
+    Tmonimage(QWidget *proprietaire, int largeur, int hauteur);
+
+    TToile &Canvas() { return toile_; }
+    const TToile &Canvas() const { return toile_; }
+
+  protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
+  private:
+    TToile toile_;
+};

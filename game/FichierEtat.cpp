@@ -66,6 +66,8 @@ std::string_view Caracteres(std::string_view ligne, std::size_t premier, std::si
     return ligne.substr(premier - 1, nombre);
 }
 
+// The bytes of the file, or nothing when it cannot be opened. A read error later keeps what
+// came before it: the saved game on disk must not be replaced because of it.
 std::optional<std::string> LitFichier(const std::filesystem::path &chemin) {
     std::error_code ec;
     if (std::filesystem::is_directory(chemin, ec))
@@ -77,8 +79,6 @@ std::optional<std::string> LitFichier(const std::filesystem::path &chemin) {
     std::array<char, 4096> tampon;
     while (f.read(tampon.data(), tampon.size()) || f.gcount() > 0)
         octets.append(tampon.data(), static_cast<std::size_t>(f.gcount()));
-    if (f.bad())
-        return std::nullopt;
     return octets;
 }
 
@@ -226,6 +226,10 @@ bool EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dos
     reussi = !std::ferror(f) && reussi;
     reussi = std::fclose(f) == 0 && reussi;
     std::error_code ec;
+    // the old file was rewritten in place: whoever may read it keeps the same rights
+    const auto ancien = std::filesystem::status(dossier / NomFichierEtat, ec);
+    if (reussi && !ec && std::filesystem::is_regular_file(ancien))
+        std::filesystem::permissions(temporaire, ancien.permissions(), ec);
     if (reussi) {
         std::filesystem::rename(temporaire, dossier / NomFichierEtat, ec);
         reussi = !ec;

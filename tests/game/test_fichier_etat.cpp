@@ -623,6 +623,10 @@ TEST_F(FichierEtatDossier, QuitterPuisRelancer) {
     ASSERT_TRUE(LireEtat(apres, dossier));
     AttendMemesChamps(apres, avant);
     EXPECT_EQ(apres.ListeEngages, "Alice,YAM, ");
+    // the replaced file keeps the rights the player gave the old one
+    fs::permissions(Fichier(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(EcrireEtat(avant, false, dossier));
+    EXPECT_EQ(fs::status(Fichier()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     // the default file replaces a game on request
     ASSERT_TRUE(EcrireEtat(avant, true, dossier));
     EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut());

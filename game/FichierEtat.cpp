@@ -226,10 +226,13 @@ bool EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dos
     reussi = !std::ferror(f) && reussi;
     reussi = std::fclose(f) == 0 && reussi;
     std::error_code ec;
-    // the old file was rewritten in place: whoever may read it keeps the same rights
+    // whoever could read the old file still can; the game itself must read it back
     const auto ancien = std::filesystem::status(dossier / NomFichierEtat, ec);
     if (reussi && !ec && std::filesystem::is_regular_file(ancien))
-        std::filesystem::permissions(temporaire, ancien.permissions(), ec);
+        std::filesystem::permissions(temporaire,
+                                     ancien.permissions() | std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::owner_write,
+                                     ec);
     if (reussi) {
         std::filesystem::rename(temporaire, dossier / NomFichierEtat, ec);
         reussi = !ec;

@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#define EXIGE(condition)                                                                          \
-    do {                                                                                          \
-        if (!(condition)) {                                                                       \
-            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                  \
-            std::abort();                                                                         \
-        }                                                                                         \
+#define EXIGE(condition)                                                                           \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, #condition);                   \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (0)
 
 namespace {
@@ -30,8 +30,7 @@ void VerifieTapis(const TEtatJeu &e) {
     int blocs = 0;
     for (int c = 0; c < TapisColonnes; ++c)
         for (int r = 0; r < TapisLignes; ++r) {
-            if (e.Case(c, r) != 9)
-                continue;
+            if (e.Case(c, r) != 9) continue;
             EXIGE(DansBornes(c, 1, 29) && DansBornes(r, 1, 9));
             const int n = e.Case(c, r + 1);
             EXIGE(DansBornes(n, 1, 5) && !vu[static_cast<std::size_t>(n)]);
@@ -57,8 +56,7 @@ void VerifieBornes(const TEtatJeu &e) {
     EXIGE(DansBornes(e.JoueurCourant, 1, 8));
     EXIGE(DansBornes(e.NumLancer, 1, 5));
     EXIGE(e.DesEnJeu <= 5);
-    if (e.NumLancer <= 4)
-        EXIGE(e.DesEnJeu == std::count(e.DeDeCote.begin(), e.DeDeCote.end(), 0));
+    if (e.NumLancer <= 4) EXIGE(e.DesEnJeu == std::count(e.DeDeCote.begin(), e.DeDeCote.end(), 0));
     EXIGE(DansBornes(e.EtapeOrdi, 0, 5));
     EXIGE(e.ListeEngages.size() <= 90);
     VerifieTapis(e);

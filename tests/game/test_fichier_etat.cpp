@@ -1,4 +1,5 @@
-// The state file: its exact bytes, the round trip, the reading rules and the mending of hand-edited files.
+// The state file: its exact bytes, the round trip, the reading rules and the mending of hand-edited
+// files.
 #include "FichierEtat.h"
 
 #include <gtest/gtest.h>
@@ -130,8 +131,8 @@ class FichierEtatDossier : public ::testing::Test {
   protected:
     void SetUp() override {
         std::random_device rd;
-        dossier = fs::temp_directory_path() / ("ivolane-etat-" + std::to_string(rd()) + "-" +
-                                               std::to_string(rd()));
+        dossier = fs::temp_directory_path() /
+                  ("ivolane-etat-" + std::to_string(rd()) + "-" + std::to_string(rd()));
         fs::create_directory(dossier);
     }
     void TearDown() override {
@@ -150,9 +151,9 @@ TEST(FichierEtat, FormatNombreRemplitDeZerosSansJamaisCouper) {
         std::int64_t valeur;
         int largeur;
         const char *attendu;
-    } cas[] = {{5, 3, "005"},  {999, 3, "999"}, {14, 2, "14"},       {0, 3, "000"},
-               {1, 2, "01"},   {7, 1, "7"},     {1234, 3, "1234"},   {0, 0, "0"},
-               {2147483647, 2, "2147483647"}};
+    } cas[] = {{5, 3, "005"},     {999, 3, "999"}, {14, 2, "14"},
+               {0, 3, "000"},     {1, 2, "01"},    {7, 1, "7"},
+               {1234, 3, "1234"}, {0, 0, "0"},     {2147483647, 2, "2147483647"}};
     for (const auto &c : cas)
         EXPECT_EQ(FormatNombre(c.valeur, c.largeur), c.attendu) << c.valeur << " sur " << c.largeur;
 }
@@ -398,23 +399,27 @@ TEST(FichierEtat, LesCaracteresDeLaDerniereLigne) {
         std::function<void(const TEtatJeu &)> verifie;
     } cas[] = {
         {"1234560000", [](const TEtatJeu &e) { EXPECT_EQ(e.Des[5].Valeur, 5); }},
-        {"111110x1 0", [](const TEtatJeu &e) {
+        {"111110x1 0",
+         [](const TEtatJeu &e) {
              EXPECT_EQ(e.DeDeCote[1], 0);
              EXPECT_EQ(e.DeDeCote[2], 1); // anything but "0" is set aside
              EXPECT_EQ(e.DeDeCote[3], 1);
              EXPECT_EQ(e.DeDeCote[4], 1);
              EXPECT_EQ(e.DeDeCote[5], 0);
          }},
-        {"1111100000x3", [](const TEtatJeu &e) {
+        {"1111100000x3",
+         [](const TEtatJeu &e) {
              EXPECT_TRUE(e.OptionSons);
              EXPECT_TRUE(e.OptionMusique); // odd digit
          }},
-        {"11111000000812", [](const TEtatJeu &e) {
+        {"11111000000812",
+         [](const TEtatJeu &e) {
              EXPECT_FALSE(e.OptionSons);
              EXPECT_FALSE(e.OptionMusique); // even digit
              EXPECT_EQ(e.NumTour, 12);
          }},
-        {"11111000000x 9x", [](const TEtatJeu &e) {
+        {"11111000000x 9x",
+         [](const TEtatJeu &e) {
              EXPECT_FALSE(e.OptionMusique); // not a digit
              EXPECT_EQ(e.NumTour, 9);
          }},

@@ -32,9 +32,11 @@ void HorlogeReelle::Attendre(double ms) {
     minuterie.setSingleShot(true);
     minuterie.setTimerType(Qt::PreciseTimer);
     QObject::connect(&minuterie, &QTimer::timeout, &boucle, &QEventLoop::quit);
-    // Closing quits every running event loop, this one included.
+    // Closing ends this loop too.
     minuterie.start(static_cast<int>(std::ceil(ms)));
+    EnregistreAttente(&boucle);
     boucle.exec();
+    RetireAttente(&boucle);
 }
 
 void HorlogeTest::Attendre(double ms) {

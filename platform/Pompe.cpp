@@ -2,12 +2,18 @@
 #include "Pompe.h"
 #include "Horloge.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 bool fermeture = false;
 int codeSortie = 0;
+bool boucleLancee = false;
+std::vector<QEventLoop *> attentes;
 } // namespace
 
 void TraiteMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -33,13 +39,28 @@ void AttendMessages(double ms) {
     }
 }
 
+int BoucleDeMessages() {
+    boucleLancee = true;
+    const int code = QApplication::exec();
+    boucleLancee = false;
+    return fermeture ? codeSortie : code;
+}
+
 void Terminer(int code) {
     if (!fermeture)
         codeSortie = code;
     fermeture = true;
-    // Leaves every nested loop (waits, modal windows) and then the main one.
-    QCoreApplication::exit(codeSortie);
+    for (QEventLoop *b : attentes)
+        b->exit(0);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible())
+            d->done(QDialog::Rejected);
+    if (boucleLancee)
+        QCoreApplication::exit(codeSortie);
 }
+
+void EnregistreAttente(QEventLoop *boucle) { attentes.push_back(boucle); }
+void RetireAttente(QEventLoop *boucle) { std::erase(attentes, boucle); }
 
 bool Fermeture() { return fermeture; }
 int CodeSortie() { return codeSortie; }

@@ -10,11 +10,19 @@ void TraiteMessages();
 // once when the program is closing, so that closing never waits for a throw to end.
 void AttendMessages(double ms);
 
-// Ends the program with this exit code: every running event loop returns, the main
-// one included, and from then on every wait returns at once.
+// Runs the program's message loop until Terminer; returns the exit code.
+int BoucleDeMessages();
+
+// Ends the program with this exit code: every wait and every modal window returns,
+// then the message loop, and from then on every wait returns at once.
 void Terminer(int code);
 // True once Terminer was called.
 bool Fermeture();
 int CodeSortie();
 // Tests build and close many windows in one process: they start each case afresh.
 void AnnuleFermeture();
+
+class QEventLoop;
+// The clock's waits: Terminer ends the ones running.
+void EnregistreAttente(QEventLoop *boucle);
+void RetireAttente(QEventLoop *boucle);

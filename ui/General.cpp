@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QTimer>
 
 TCadreGeneral *CadreGeneral = nullptr;
 
@@ -232,11 +233,13 @@ void TCadreGeneral::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
     if (sourisAPlacer_) {
         sourisAPlacer_ = false;
-        Souris().Deplace(mapToGlobal(sourisDemandee_));
+        // Once the window has settled at its place on the screen.
+        QTimer::singleShot(0, this, [this] { Souris().Deplace(mapToGlobal(sourisDemandee_)); });
     }
 }
 
 bool CreeFenetres() {
+    TitreApplication(QStringLiteral("Ivolane 2010"));
     // The main window runs its start-up while being built, before any other window exists.
     new TCadreGeneral;
     if (Fermeture()) {

@@ -1,0 +1,396 @@
+// The main window: its look, start-up, heartbeat, buttons and the ways the program ends.
+#include "Aide.h"
+#include "Apropos.h"
+#include "Etat.h"
+#include "FichierEtat.h"
+#include "General.h"
+#include "Horloge.h"
+#include "Info.h"
+#include "Pompe.h"
+#include "Quitter.h"
+#include "Souris.h"
+#include "Stopyam.h"
+#include "Systeme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+std::string Lit(const std::filesystem::path &p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Each case plays in a fresh directory with the fake pointer and the test clock,
+// and starts from a zero state, as the program does.
+class FenetrePrincipale : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        ancien = QDir::currentPath();
+        QDir::setCurrent(dossier.path());
+        Jeu = TEtatJeu{};
+        AnnuleFermeture();
+        ChoisirSouris(&souris);
+        ChoisirHorloge(&horloge);
+    }
+    void TearDown() override {
+        DetruitFenetres();
+        ChoisirSouris(nullptr);
+        ChoisirHorloge(nullptr);
+        AnnuleFermeture();
+        QDir::setCurrent(ancien);
+    }
+    void Demarre() {
+        ASSERT_TRUE(CreeFenetres());
+        CadreGeneral->show();
+        TraiteMessages();
+    }
+    std::filesystem::path Fichier() const {
+        return std::filesystem::path(dossier.path().toStdString()) / "ETAT.YAM";
+    }
+    // Runs `geste` as soon as the next modal window is open, and notes what the
+    // heartbeat was doing meanwhile.
+    void PendantLaFenetre(std::function<void(QWidget *)> geste) {
+        QTimer::singleShot(0, [this, geste] {
+            QWidget *w = QApplication::activeModalWidget();
+            fenetreOuverte = w;
+            minuterieDuranteFenetre = CadreGeneral->Timer1->Enabled();
+            if (w)
+                geste(w);
+        });
+    }
+    // A left click in the middle of a picture button, as the desktop sends it.
+    static void Clique(TPixigne *b) {
+        const QPointF p(b->width() / 2.0, b->height() / 2.0);
+        QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent lache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &appui);
+        QApplication::sendEvent(b, &lache);
+    }
+    QImage Vue() const { return CadreGeneral->grab().toImage(); }
+
+    QTemporaryDir dossier;
+    QString ancien;
+    SourisFactice souris;
+    HorlogeTest horloge;
+    QWidget *fenetreOuverte = nullptr;
+    bool minuterieDuranteFenetre = true;
+};
+
+const char *const FichierParDefaut = "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "YAM\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "11111111111114150\r\n";
+
+} // namespace
+
+TEST_F(FenetrePrincipale, DemarreSansFichierEtLeCreeParDefaut) {
+    Demarre();
+    EXPECT_EQ(Lit(Fichier()), FichierParDefaut);
+    EXPECT_EQ(CadreGeneral->windowTitle(), QStringLiteral("Ivolane 2010"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Ivolane 2010"));
+    EXPECT_EQ(CadreGeneral->size(), QSize(528, 339));
+    EXPECT_EQ(CadreGeneral->minimumSize(), CadreGeneral->maximumSize());
+    EXPECT_FALSE(CadreGeneral->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
+    EXPECT_EQ(CadreGeneral->Timer1->Intervalle(), 50);
+    EXPECT_TRUE(Jeu.ModeQuitter);
+    EXPECT_TRUE(Jeu.MusiqueArretee);
+    EXPECT_EQ(Jeu.NumTour, 14);
+}
+
+TEST_F(FenetrePrincipale, SeDessineCommeLeJeuLeVeut) {
+    Demarre();
+    const QImage v = Vue();
+    const QColor vert(0, 171, 0), contour(0, 128, 0), bleu(0, 0, 255), blanc(255, 255, 255);
+    // The mat and its darker outline.
+    EXPECT_EQ(v.pixelColor(400, 100), vert);
+    EXPECT_EQ(v.pixelColor(0, 100), contour);
+    EXPECT_EQ(v.pixelColor(527, 100), contour);
+    EXPECT_EQ(v.pixelColor(400, 0), contour);
+    EXPECT_EQ(v.pixelColor(400, 338), contour);
+    // The blue and white line above the buttons, (0, 301) to (331, 306).
+    EXPECT_EQ(v.pixelColor(200, 301), bleu);
+    EXPECT_EQ(v.pixelColor(200, 302), blanc);
+    EXPECT_EQ(v.pixelColor(330, 302), bleu);
+    EXPECT_EQ(v.pixelColor(331, 302), vert);
+    EXPECT_EQ(v.pixelColor(200, 300), vert);
+    // Each button shows its picture at rest, at its place.
+    struct Cas {
+        TPixigne *b;
+        QRect place;
+    } cas[] = {
+        {CadreGeneral->PixigneCorvane, {0, 303, 98, 36}}, {CadreGeneral->PixigneAide, {98, 303, 36, 36}},
+        {CadreGeneral->PixigneOutils, {134, 303, 63, 36}}, {CadreGeneral->PixigneQuitter, {197, 303, 36, 36}},
+        {CadreGeneral->PixigneLogo, {233, 303, 98, 36}},   {CadreGeneral->PixigneOK, {461, 305, 60, 32}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.b->toolTip().toStdString());
+        EXPECT_EQ(c.b->geometry(), c.place);
+        ASSERT_FALSE(c.b->BitmapUp().isNull());
+        const QImage dessin = c.b->BitmapUp().convertToFormat(QImage::Format_RGB32);
+        const QImage vu = v.copy(c.place).convertToFormat(QImage::Format_RGB32);
+        // Where the picture is opaque, the window shows it.
+        int compares = 0;
+        for (int y = 0; y < dessin.height(); ++y)
+            for (int x = 0; x < dessin.width(); ++x)
+                if (c.b->BitmapUp().pixelColor(x, y).alpha() == 255) {
+                    ++compares;
+                    EXPECT_EQ(vu.pixel(x, y), dessin.pixel(x, y)) << x << "," << y;
+                }
+        EXPECT_GT(compares, 0);
+    }
+}
+
+TEST_F(FenetrePrincipale, BullesAprèsTroisSecondesSaufLeGobelet) {
+    Demarre();
+    EXPECT_EQ(PauseBulleActuelle(), 3000);
+    EXPECT_EQ(CadreGeneral->PixigneOK->toolTip(), QStringLiteral("Valide le coup"));
+    EXPECT_FALSE(CadreGeneral->PixigneOK->ShowHint);
+    EXPECT_EQ(CadreGeneral->PixigneOutils->toolTip(), QStringLiteral("Les paramètres"));
+    for (TPixigne *b : {CadreGeneral->PixigneLogo, CadreGeneral->PixigneAide, CadreGeneral->PixigneQuitter,
+                        CadreGeneral->PixigneOutils, CadreGeneral->PixigneCorvane})
+        EXPECT_TRUE(b->ShowHint);
+}
+
+TEST_F(FenetrePrincipale, LesDesMisDeCoteSontDessinesDansLeursCases) {
+    // Die 2 set aside showing 6, the others on the mat: only slot 2 shows a die.
+    TEtatJeu e;
+    EtatParDefaut(e);
+    e.ListeEngages = "Alice,";
+    e.NumLancer = 2;
+    e.NumTour = 3;
+    for (std::size_t i = 1; i <= 5; ++i) {
+        e.DeDeCote[i] = 0;
+        e.Des[i].Valeur = 3;
+    }
+    e.DeDeCote[2] = 1;
+    e.Des[2].Valeur = 6;
+    e.Joueurs[1] = "Alice";
+    ASSERT_TRUE(EcrireEtat(e, false, dossier.path().toStdString()));
+    Demarre();
+    const QImage v = Vue().convertToFormat(QImage::Format_RGB32);
+    const QImage face = CadreGeneral->ListeDes.Image(5);
+    ASSERT_FALSE(face.isNull());
+    const QImage dessin = face.convertToFormat(QImage::Format_RGB32);
+    int compares = 0;
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 45; ++x)
+            if (face.pixelColor(x, y).alpha() == 255) {
+                ++compares;
+                EXPECT_EQ(v.pixel(374 + x, 259 + y), dessin.pixel(x, y));
+            }
+    EXPECT_GT(compares, 0);
+    // Slot 1 stays bare mat.
+    EXPECT_EQ(v.pixelColor(337 + 22, 259 + 20), QColor(0, 171, 0));
+}
+
+TEST_F(FenetrePrincipale, LeCurseurVaAuPointDeDepartEtSeLitEnCoordonneesDeFenetre) {
+    Demarre();
+    ASSERT_FALSE(souris.trajet.empty());
+    // Window point (380, 339) is client point (377, 316).
+    EXPECT_EQ(CadreGeneral->mapFromGlobal(souris.trajet.back()), QPoint(377, 316));
+    souris.position = CadreGeneral->mapToGlobal(QPoint(0, 0));
+    CadreGeneral->LitSouris();
+    EXPECT_EQ(Jeu.SourisX, 3);
+    EXPECT_EQ(Jeu.SourisY, 23);
+    CadreGeneral->PlaceSouris(461 + 3, 305 + 23);
+    EXPECT_EQ(CadreGeneral->mapFromGlobal(souris.position), QPoint(461, 305));
+}
+
+TEST_F(FenetrePrincipale, LeGobeletAuQuatriemeLancerDonneLeMessageSansLancer) {
+    Demarre();
+    Jeu.NumLancer = 4;
+    Jeu.Joueurs[1] = "Alice";
+    QString vu;
+    PendantLaFenetre([&vu](QWidget *) {
+        vu = Infobox->infotexte->text();
+        Infobox->Sortie();
+    });
+    Clique(CadreGeneral->PixigneOK);
+    EXPECT_EQ(fenetreOuverte, Infobox);
+    EXPECT_EQ(vu, QStringLiteral("Cliquez une combinaison du tableau !"));
+    EXPECT_FALSE(minuterieDuranteFenetre);
+    EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
+    EXPECT_FALSE(Jeu.LancerEnCours);
+    EXPECT_EQ(Jeu.NumLancer, 4);
+}
+
+TEST_F(FenetrePrincipale, LeGobeletPendantQueYamJoueLuiPrendSaColonne) {
+    Demarre();
+    Jeu.JoueurCourant = 1;
+    Jeu.Joueurs[1] = "YAM";
+    Jeu.NumLancer = 2;
+    Jeu.JeuAuto = true;
+    Jeu.EtapeOrdi = 3;
+    Clique(CadreGeneral->PixigneOK);
+    EXPECT_EQ(Jeu.Joueurs[1], "XXX");
+    EXPECT_FALSE(Jeu.JeuAuto);
+    EXPECT_EQ(Jeu.EtapeOrdi, 1);
+    EXPECT_FALSE(Jeu.LancerEnCours);
+    EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
+}
+
+TEST_F(FenetrePrincipale, LeGobeletNeFaitRienPendantUnLancer) {
+    Demarre();
+    Jeu.Joueurs[1] = "YAM";
+    for (bool mouvement : {false, true}) {
+        Jeu.LancerEnCours = !mouvement;
+        Jeu.DesEnMouvement = mouvement;
+        CadreGeneral->Timer1->Enabled(false);
+        Clique(CadreGeneral->PixigneOK);
+        EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+        // Not even the timer is touched.
+        EXPECT_FALSE(CadreGeneral->Timer1->Enabled());
+    }
+}
+
+TEST_F(FenetrePrincipale, LaBoucleSeTaitPendantLesDesEnMouvement) {
+    Demarre();
+    Jeu.DesEnMouvement = true;
+    CadreGeneral->SurveilleMouse();
+    EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
+    Jeu.DesEnMouvement = false;
+    souris.gauche = true;
+    CadreGeneral->SurveilleMouse();
+    EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
+}
+
+TEST_F(FenetrePrincipale, AideEtAproposArretentLaBoucleTantQuIlsSontOuverts) {
+    Demarre();
+    struct Cas {
+        TPixigne *bouton;
+        QWidget *fenetre;
+        TPixigne *fermer;
+    } cas[] = {
+        {CadreGeneral->PixigneAide, OKBottomDlgAide, OKBottomDlgAide->PixigneQuitter},
+        {CadreGeneral->PixigneLogo, OKBottomDlgLogo, OKBottomDlgLogo->Pixigne2},
+    };
+    for (const auto &c : cas) {
+        fenetreOuverte = nullptr;
+        minuterieDuranteFenetre = true;
+        PendantLaFenetre([&c](QWidget *) { Clique(c.fermer); });
+        Clique(c.bouton);
+        EXPECT_EQ(fenetreOuverte, c.fenetre);
+        EXPECT_FALSE(minuterieDuranteFenetre);
+        EXPECT_FALSE(c.fenetre->isVisible());
+        EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
+    }
+}
+
+TEST_F(FenetrePrincipale, QuitterEnregistrePuisDemande_AnnulerLaisseJouer) {
+    Demarre();
+    Jeu.Scores[3][1] = 12;
+    std::string pendant;
+    PendantLaFenetre([this, &pendant](QWidget *) {
+        pendant = Lit(Fichier());
+        Clique(QuitterBox->PixigneAnnule);
+    });
+    Clique(CadreGeneral->PixigneQuitter);
+    EXPECT_EQ(fenetreOuverte, QuitterBox);
+    EXPECT_FALSE(minuterieDuranteFenetre);
+    // Saved before the question was asked.
+    EXPECT_EQ(pendant.substr(0, 9), "999999012");
+    EXPECT_EQ(Lit(Fichier()), pendant);
+    EXPECT_FALSE(Fermeture());
+    EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
+    EXPECT_TRUE(CadreGeneral->isVisible());
+}
+
+TEST_F(FenetrePrincipale, QuitterPuisOKTermineAvecLeCodeZero) {
+    Demarre();
+    PendantLaFenetre([](QWidget *) { Clique(QuitterBox->PixigneOK); });
+    Clique(CadreGeneral->PixigneQuitter);
+    EXPECT_TRUE(Fermeture());
+    EXPECT_EQ(CodeSortie(), 0);
+    EXPECT_FALSE(QuitterBox->isVisible());
+}
+
+TEST_F(FenetrePrincipale, LaBoiteRemplacerYamDitOuiSansQuitter) {
+    Demarre();
+    EXPECT_EQ(QuitterBox1->windowTitle(), QStringLiteral(" Remplacer   YAM ?"));
+    EXPECT_EQ(QuitterBox->windowTitle(), QStringLiteral("Quitter Ivolane ?"));
+    for (bool oui : {false, true}) {
+        Jeu.ModeQuitter = false;
+        PendantLaFenetre([oui](QWidget *) { Clique(oui ? QuitterBox1->PixigneOK : QuitterBox1->PixigneAnnule); });
+        QuitterBox1->exec();
+        EXPECT_EQ(fenetreOuverte, QuitterBox1);
+        EXPECT_EQ(Jeu.ModeQuitter, oui);
+        EXPECT_FALSE(Fermeture());
+    }
+}
+
+TEST_F(FenetrePrincipale, LaCaseDeFermetureTermineSansEcrireMemePendantUneAttente) {
+    Demarre();
+    const std::string avant = Lit(Fichier());
+    // A real wait of a minute, cut short by the close box.
+    ChoisirHorloge(nullptr);
+    QTimer::singleShot(20, [] { CadreGeneral->close(); });
+    CadreGeneral->Delai(60000);
+    EXPECT_TRUE(Fermeture());
+    EXPECT_EQ(CodeSortie(), 0);
+    EXPECT_EQ(Lit(Fichier()), avant);
+    // Every later wait returns at once.
+    CadreGeneral->Delai(60000);
+    CadreGeneral->Delai(5);
+}
+
+TEST_F(FenetrePrincipale, UnFichierImpossibleACreerArreteAvecLeCodeUn) {
+    // A directory in the file's place: nothing can create ETAT.YAM here.
+    std::filesystem::create_directory(Fichier());
+    EXPECT_FALSE(CreeFenetres());
+    EXPECT_EQ(CodeSortie(), 1);
+    EXPECT_EQ(CadreGeneral, nullptr);
+    EXPECT_EQ(QuitterBox, nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(FenetrePrincipale, LHorlogeDeTestNeFaitPasAttendre) {
+    Demarre();
+    int ticks = 0;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&ticks] { ++ticks; });
+    t.start(0);
+    CadreGeneral->Delai(2000);
+    EXPECT_GE(horloge.TempsAttendu(), 2000);
+    // Messages were handled during the wait.
+    EXPECT_GT(ticks, 0);
+    const int avant = ticks;
+    CadreGeneral->Delai(5);
+    EXPECT_GE(ticks - avant, 100);
+}

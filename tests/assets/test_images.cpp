@@ -20,7 +20,7 @@
 namespace {
 
 struct TailleAttendue {
-    const char* nom;
+    const char *nom;
     int largeur;
     int hauteur;
 };
@@ -61,36 +61,32 @@ constexpr TailleAttendue Tailles[] = {
     {"ivolane", 128, 128},
 };
 
-QImage Ressource(const QString& nom)
-{
+QImage Ressource(const QString &nom) {
     return QImage(QStringLiteral(":/images/%1.png").arg(nom))
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage Cadre(const QImage& feuille, int k, int largeur)
-{
+QImage Cadre(const QImage &feuille, int k, int largeur) {
     return feuille.copy(k * largeur, 0, largeur, feuille.height());
 }
 
-bool ToutTransparent(const QImage& image)
-{
+bool ToutTransparent(const QImage &image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) != 0) return false;
     return true;
 }
 
-int Opaques(const QImage& image)
-{
+int Opaques(const QImage &image) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) == 255;
+        for (int x = 0; x < image.width(); ++x)
+            n += qAlpha(image.pixel(x, y)) == 255;
     return n;
 }
 
 // Dark spots on a die's face, counted as groups of touching dark pixels.
-int Points(const QImage& de)
-{
+int Points(const QImage &de) {
     const int l = de.width(), h = de.height();
     std::vector<int> vu(l * h, 0);
     auto sombre = [&](int x, int y) {
@@ -115,7 +111,14 @@ int Points(const QImage& de)
             while (!pile.empty()) {
                 auto [px, py] = pile.back();
                 pile.pop_back();
-                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}) {
+                for (auto [dx, dy] : {std::pair{1, 0},
+                                      {-1, 0},
+                                      {0, 1},
+                                      {0, -1},
+                                      {1, 1},
+                                      {-1, -1},
+                                      {1, -1},
+                                      {-1, 1}}) {
                     const int nx = px + dx, ny = py + dy;
                     if (nx < 0 || ny < 0 || nx >= l || ny >= h || vu[ny * l + nx] ||
                         !sombre(nx, ny))
@@ -128,9 +131,8 @@ int Points(const QImage& de)
     return groupes;
 }
 
-TEST(Images, ChaqueImageSeChargeASaTaille)
-{
-    for (const auto& t : Tailles) {
+TEST(Images, ChaqueImageSeChargeASaTaille) {
+    for (const auto &t : Tailles) {
         SCOPED_TRACE(t.nom);
         const QImage image = Ressource(QString::fromLatin1(t.nom));
         ASSERT_FALSE(image.isNull());
@@ -140,22 +142,23 @@ TEST(Images, ChaqueImageSeChargeASaTaille)
     }
 }
 
-TEST(Images, LesDesMontrentLeurFaceDansChaquePose)
-{
+TEST(Images, LesDesMontrentLeurFaceDansChaquePose) {
     const QImage des = Ressource("des");
     std::vector<QImage> cadres;
-    for (int k = 0; k < 43; ++k) cadres.push_back(Cadre(des, k, 45));
+    for (int k = 0; k < 43; ++k)
+        cadres.push_back(Cadre(des, k, 45));
     EXPECT_TRUE(ToutTransparent(cadres[42]));
     for (int k = 0; k < 42; ++k) {
         SCOPED_TRACE(k);
-        const QImage& c = cadres[k];
+        const QImage &c = cadres[k];
         // The mat shows round the die: the border of the frame is transparent.
         EXPECT_TRUE(ToutTransparent(c.copy(0, 0, 45, 1)));
         EXPECT_TRUE(ToutTransparent(c.copy(0, 0, 1, 41)));
         EXPECT_TRUE(ToutTransparent(c.copy(44, 0, 1, 41)));
         EXPECT_EQ(qAlpha(c.pixel(22, 20)), 255);
         EXPECT_GT(Opaques(c), 500);
-        for (int j = 0; j < k; ++j) EXPECT_NE(c, cadres[j]) << "frame " << j;
+        for (int j = 0; j < k; ++j)
+            EXPECT_NE(c, cadres[j]) << "frame " << j;
     }
     // Flat and turned, only the thrown face is seen: its pips can be counted.
     for (int pose = 1; pose <= 2; ++pose)
@@ -164,14 +167,14 @@ TEST(Images, LesDesMontrentLeurFaceDansChaquePose)
                 << "pose " << pose << ", face " << face;
 }
 
-TEST(Images, LesChiffresSontNetsSurFondTransparent)
-{
+TEST(Images, LesChiffresSontNetsSurFondTransparent) {
     const QImage chiffres = Ressource("chiffres");
     std::vector<QImage> glyphes;
-    for (int k = 0; k < 10; ++k) glyphes.push_back(Cadre(chiffres, k, 8));
+    for (int k = 0; k < 10; ++k)
+        glyphes.push_back(Cadre(chiffres, k, 8));
     for (int k = 0; k < 10; ++k) {
         SCOPED_TRACE(k);
-        const QImage& g = glyphes[k];
+        const QImage &g = glyphes[k];
         // Either ink or nothing: a glyph drawn over a coloured cell leaves no fringe.
         for (int y = 0; y < 13; ++y)
             for (int x = 0; x < 8; ++x) {
@@ -182,24 +185,27 @@ TEST(Images, LesChiffresSontNetsSurFondTransparent)
         EXPECT_TRUE(ToutTransparent(g.copy(0, 0, 1, 13)));
         EXPECT_TRUE(ToutTransparent(g.copy(7, 0, 1, 13)));
         EXPECT_GT(Opaques(g), 15);
-        for (int j = 0; j < k; ++j) EXPECT_NE(g, glyphes[j]) << "glyph " << j;
+        for (int j = 0; j < k; ++j)
+            EXPECT_NE(g, glyphes[j]) << "glyph " << j;
     }
 }
 
-TEST(Images, LesVisagesSontDistinctsEtLeVideEstVert)
-{
+TEST(Images, LesVisagesSontDistinctsEtLeVideEstVert) {
     const QImage tetes = Ressource("tetes");
     const QImage vide = Cadre(tetes, 0, 28);
     for (int y = 0; y < 26; ++y)
-        for (int x = 0; x < 28; ++x) ASSERT_EQ(vide.pixel(x, y), qRgb(0, 171, 0));
+        for (int x = 0; x < 28; ++x)
+            ASSERT_EQ(vide.pixel(x, y), qRgb(0, 171, 0));
     std::vector<QImage> visages;
-    for (int k = 1; k <= 10; ++k) visages.push_back(Cadre(tetes, k, 28));
+    for (int k = 1; k <= 10; ++k)
+        visages.push_back(Cadre(tetes, k, 28));
     for (std::size_t k = 0; k < visages.size(); ++k) {
         SCOPED_TRACE(k + 1);
         EXPECT_EQ(qAlpha(visages[k].pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(visages[k].pixel(27, 0)), 0);
         EXPECT_GT(Opaques(visages[k]), 200);
-        for (std::size_t j = 0; j < k; ++j) EXPECT_NE(visages[k], visages[j]) << "face " << j + 1;
+        for (std::size_t j = 0; j < k; ++j)
+            EXPECT_NE(visages[k], visages[j]) << "face " << j + 1;
     }
 }
 
@@ -208,10 +214,11 @@ TEST(Images, LesVisagesSontDistinctsEtLeVideEstVert)
 constexpr std::array<int, 18> LignesFenetre = {36,  50,  64,  78,  92,  106, 124, 142, 156,
                                                170, 184, 198, 212, 226, 244, 262, 280, 275 + 23};
 
-bool Blanc(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); }
+bool Blanc(const QImage &image, int x, int y) {
+    return image.pixel(x, y) == qRgb(255, 255, 255);
+}
 
-TEST(Images, LesCasesDeLaFeuilleSontALeurPlace)
-{
+TEST(Images, LesCasesDeLaFeuilleSontALeurPlace) {
     const QImage gauche = Ressource("score_g"), milieu = Ressource("score_m"),
                  droite = Ressource("score_d");
     QSet<int> blanches;
@@ -221,7 +228,8 @@ TEST(Images, LesCasesDeLaFeuilleSontALeurPlace)
         for (int y = haut; y < haut + 13; ++y) {
             blanches.insert(y);
             // A score is written in 28 white pixels, then comes the line of the next column.
-            for (int x = 0; x < 28; ++x) EXPECT_TRUE(Blanc(milieu, x, y)) << x << "," << y;
+            for (int x = 0; x < 28; ++x)
+                EXPECT_TRUE(Blanc(milieu, x, y)) << x << "," << y;
             EXPECT_FALSE(Blanc(milieu, 28, y));
             EXPECT_TRUE(Blanc(gauche, 72, y));
             EXPECT_FALSE(Blanc(gauche, 73, y));
@@ -229,27 +237,28 @@ TEST(Images, LesCasesDeLaFeuilleSontALeurPlace)
     }
     for (int y = 0; y < 286; ++y) {
         if (blanches.contains(y)) continue;
-        for (int x = 0; x < 29; ++x) EXPECT_FALSE(Blanc(milieu, x, y)) << x << "," << y;
+        for (int x = 0; x < 29; ++x)
+            EXPECT_FALSE(Blanc(milieu, x, y)) << x << "," << y;
         EXPECT_FALSE(Blanc(gauche, 72, y)) << y;
     }
     for (int y = 0; y < 286; ++y)
-        for (int x = 0; x < 8; ++x) EXPECT_FALSE(Blanc(droite, x, y));
+        for (int x = 0; x < 8; ++x)
+            EXPECT_FALSE(Blanc(droite, x, y));
     EXPECT_EQ(Opaques(gauche), 74 * 286);
     EXPECT_EQ(Opaques(milieu), 29 * 286);
     EXPECT_EQ(Opaques(droite), 8 * 286);
 }
 
-double Clarte(const QImage& image)
-{
+double Clarte(const QImage &image) {
     double somme = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) somme += qGray(image.pixel(x, y));
+        for (int x = 0; x < image.width(); ++x)
+            somme += qGray(image.pixel(x, y));
     return somme / (image.width() * image.height());
 }
 
-TEST(Images, LesBoutonsEnfoncesSontPlusSombres)
-{
-    for (const char* bouton : {"logo", "aide", "quitter", "outils", "corvane", "param_annule",
+TEST(Images, LesBoutonsEnfoncesSontPlusSombres) {
+    for (const char *bouton : {"logo", "aide", "quitter", "outils", "corvane", "param_annule",
                                "param_nouvelle", "param_valide", "boite_ok", "boite_annule"}) {
         SCOPED_TRACE(bouton);
         const QImage repos = Ressource(QString::fromLatin1(bouton) + "_repos");
@@ -263,7 +272,7 @@ TEST(Images, LesBoutonsEnfoncesSontPlusSombres)
     EXPECT_TRUE(ToutTransparent(ok.copy(0, 0, 60, 1)));
     EXPECT_EQ(ok.copy(0, 1, 60, 31), plein);
     EXPECT_NE(Ressource("ok_repos"), ok);
-    for (const char* nom : {"ok_repos", "GodetPlein", "ovale", "Coupe"}) {
+    for (const char *nom : {"ok_repos", "GodetPlein", "ovale", "Coupe"}) {
         const QImage image = Ressource(QString::fromLatin1(nom));
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << nom;
         EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, 0)), 0) << nom;
@@ -272,34 +281,31 @@ TEST(Images, LesBoutonsEnfoncesSontPlusSombres)
 
 // The pictures painted with lettering depend on the font files of the machine: they are
 // compared by their frame only; all the others pixel by pixel.
-const QSet<QString> AvecTexte = {"score_g", "logo_repos", "logo_enfonce", "corvane_repos",
+const QSet<QString> AvecTexte = {"score_g",         "logo_repos", "logo_enfonce", "corvane_repos",
                                  "corvane_enfonce", "aide_repos", "aide_enfonce"};
 
-QStringList Fichiers(const QString& racine)
-{
+QStringList Fichiers(const QString &racine) {
     QStringList liste;
     QDirIterator it(racine, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) liste << QDir(racine).relativeFilePath(it.next());
+    while (it.hasNext())
+        liste << QDir(racine).relativeFilePath(it.next());
     liste.sort();
     return liste;
 }
 
-QByteArray Contenu(const QString& chemin)
-{
+QByteArray Contenu(const QString &chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool Peindre(const QString& dossier)
-{
+bool Peindre(const QString &dossier) {
     QProcess peintre;
     peintre.start(QStringLiteral(IVOLANE_PEINTRE), {dossier});
     return peintre.waitForFinished(120000) && peintre.exitStatus() == QProcess::NormalExit &&
            peintre.exitCode() == 0;
 }
 
-TEST(Peintre, RepeintLesMemesImages)
-{
+TEST(Peintre, RepeintLesMemesImages) {
     QTemporaryDir premier, second;
     ASSERT_TRUE(premier.isValid() && second.isValid());
     ASSERT_TRUE(Peindre(premier.path()));
@@ -309,15 +315,14 @@ TEST(Peintre, RepeintLesMemesImages)
     // The painter writes exactly the pictures the tree holds.
     EXPECT_EQ(peints, Fichiers(source));
     EXPECT_EQ(peints.size(), static_cast<qsizetype>(std::size(Tailles)) + 6);
-    for (const QString& nom : peints) {
+    for (const QString &nom : peints) {
         SCOPED_TRACE(nom.toStdString());
         const QByteArray octets = Contenu(premier.filePath(nom));
         // Twice the same bytes: nothing of the moment (date, time) goes into a file.
         EXPECT_EQ(octets, Contenu(second.filePath(nom)));
         EXPECT_FALSE(octets.contains("tIME"));
         const QImage neuf = QImage(premier.filePath(nom)).convertToFormat(QImage::Format_ARGB32);
-        const QImage livre =
-            QImage(source + "/" + nom).convertToFormat(QImage::Format_ARGB32);
+        const QImage livre = QImage(source + "/" + nom).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(neuf.size(), livre.size());
         if (!AvecTexte.contains(QFileInfo(nom).baseName())) {
             EXPECT_EQ(neuf, livre) << "repaint assets/ with the painter";
@@ -334,8 +339,7 @@ TEST(Peintre, RepeintLesMemesImages)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char **argv) {
     // Pictures need a GUI application for fonts, but never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

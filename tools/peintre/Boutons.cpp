@@ -15,16 +15,14 @@ const QColor Contour(64, 60, 72);
 const QColor Lumiere(255, 255, 255);
 const QColor Ombre(150, 142, 122);
 
-QSize TailleBouton(const QString& quoi)
-{
+QSize TailleBouton(const QString &quoi) {
     if (quoi == "logo" || quoi == "corvane") return {98, 36};
     if (quoi == "outils") return {63, 36};
     return {36, 36};
 }
 
 // The raised edge: light on the top and left, shade on the bottom and right.
-void Relief(QPainter& p, int l, int h, const QColor& clair, const QColor& sombre)
-{
+void Relief(QPainter &p, int l, int h, const QColor &clair, const QColor &sombre) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(1, 1, l - 2, 1, clair);
     p.fillRect(1, 1, 1, h - 2, clair);
@@ -32,16 +30,14 @@ void Relief(QPainter& p, int l, int h, const QColor& clair, const QColor& sombre
     p.fillRect(l - 2, 1, 1, h - 2, sombre);
 }
 
-void Texte(QPainter& p, const QRectF& r, const QString& texte, const QFont& police,
-           const QColor& couleur, int alignement = Qt::AlignCenter)
-{
+void Texte(QPainter &p, const QRectF &r, const QString &texte, const QFont &police,
+           const QColor &couleur, int alignement = Qt::AlignCenter) {
     p.setFont(police);
     p.setPen(couleur);
     p.drawText(r, alignement, texte);
 }
 
-void Croix(QPainter& p, QPointF c, double d, double epaisseur, const QColor& couleur)
-{
+void Croix(QPainter &p, QPointF c, double d, double epaisseur, const QColor &couleur) {
     p.setPen(QPen(Nuance(couleur, 0.6), epaisseur + 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
     p.drawLine(c + QPointF(d, -d), c + QPointF(-d, d));
@@ -50,22 +46,20 @@ void Croix(QPainter& p, QPointF c, double d, double epaisseur, const QColor& cou
     p.drawLine(c + QPointF(d, -d), c + QPointF(-d, d));
 }
 
-void Coche(QPainter& p, QPointF c, double k, double epaisseur, const QColor& couleur)
-{
+void Coche(QPainter &p, QPointF c, double k, double epaisseur, const QColor &couleur) {
     QPainterPath trait;
     trait.moveTo(c + QPointF(-7, 0) * k);
     trait.lineTo(c + QPointF(-2.5, 5) * k);
     trait.lineTo(c + QPointF(7.5, -6.5) * k);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Nuance(couleur, 0.55), epaisseur + 1.6, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(
+        QPen(Nuance(couleur, 0.55), epaisseur + 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(trait);
     p.setPen(QPen(couleur, epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(trait);
 }
 
-void Pastille(QPainter& p, QPointF c, double r, const QColor& couleur)
-{
+void Pastille(QPainter &p, QPointF c, double r, const QColor &couleur) {
     QRadialGradient g(c + QPointF(-r / 3, -r / 3), r * 1.4);
     g.setColorAt(0, Nuance(couleur, 1.35));
     g.setColorAt(1, Nuance(couleur, 0.85));
@@ -74,8 +68,7 @@ void Pastille(QPainter& p, QPointF c, double r, const QColor& couleur)
     p.drawEllipse(c, r, r);
 }
 
-void Livre(QPainter& p)
-{
+void Livre(QPainter &p) {
     // Pages, then the cover over them, then the question mark.
     p.setPen(QPen(QColor(120, 120, 120), 0.8));
     p.setBrush(QColor(250, 250, 244));
@@ -92,8 +85,7 @@ void Livre(QPainter& p)
     Texte(p, QRectF(10, 4, 17, 25), QStringLiteral("?"), Police(19, true), QColor(255, 236, 120));
 }
 
-void Porte(QPainter& p)
-{
+void Porte(QPainter &p) {
     // The doorway, dark inside, its door swung open against the wall.
     p.setPen(QPen(QColor(70, 40, 20), 1.0));
     p.setBrush(QColor(150, 96, 52));
@@ -101,7 +93,8 @@ void Porte(QPainter& p)
     p.setBrush(QColor(34, 30, 44));
     p.drawRect(QRectF(7.5, 7.5, 11, 24));
     QPolygonF battant;
-    battant << QPointF(7.5, 7.5) << QPointF(12.5, 10.5) << QPointF(12.5, 33.5) << QPointF(7.5, 31.5);
+    battant << QPointF(7.5, 7.5) << QPointF(12.5, 10.5) << QPointF(12.5, 33.5)
+            << QPointF(7.5, 31.5);
     QLinearGradient bois(QPointF(7, 0), QPointF(13, 0));
     bois.setColorAt(0, QColor(196, 130, 70));
     bois.setColorAt(1, QColor(150, 90, 40));
@@ -122,8 +115,7 @@ void Porte(QPainter& p)
     p.drawPolygon(fleche);
 }
 
-void Outils(QPainter& p)
-{
+void Outils(QPainter &p) {
     const QColor acier(196, 200, 210), acierSombre(90, 94, 106);
     // Spanner, lying across the middle.
     p.save();
@@ -171,15 +163,15 @@ void Outils(QPainter& p)
     p.restore();
 }
 
-void FeuilleNeuve(QPainter& p)
-{
+void FeuilleNeuve(QPainter &p) {
     // A blank score sheet with an arrow going round: the game starts over.
     p.setPen(QPen(QColor(120, 120, 120), 0.8));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(6.5, 4.5, 17, 26));
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QColor(210, 40, 40));
-    for (int y = 9; y <= 27; y += 3) p.drawLine(8, y, 22, y);
+    for (int y = 9; y <= 27; y += 3)
+        p.drawLine(8, y, 22, y);
     p.drawLine(13, 7, 13, 28);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(Qt::NoBrush);
@@ -200,18 +192,16 @@ void FeuilleNeuve(QPainter& p)
     p.drawPolygon(pointe);
 }
 
-void Logo(QPainter& p)
-{
+void Logo(QPainter &p) {
     DeEnPose(p, QPointF(17, 18), 17, 5, 5);
     Texte(p, QRectF(31, 2, 66, 20), QStringLiteral("Ivolane"), Police(15, true),
           QColor(180, 20, 30));
-    Texte(p, QRectF(31, 19, 66, 14), QStringLiteral("2010"), Police(12, true),
-          QColor(30, 60, 160));
+    Texte(p, QRectF(31, 19, 66, 14), QStringLiteral("2010"), Police(12, true), QColor(30, 60, 160));
 }
 
-void Corvane(QPainter& p)
-{
-    Texte(p, QRectF(2, 2, 94, 19), QStringLiteral("Corvane"), Police(16, true), QColor(24, 40, 110));
+void Corvane(QPainter &p) {
+    Texte(p, QRectF(2, 2, 94, 19), QStringLiteral("Corvane"), Police(16, true),
+          QColor(24, 40, 110));
     QFont italique = Police(12);
     italique.setItalic(true);
     Texte(p, QRectF(2, 19, 94, 14), QStringLiteral("système"), italique, QColor(150, 30, 40));
@@ -219,8 +209,7 @@ void Corvane(QPainter& p)
 
 } // namespace
 
-QImage Bouton(const QString& quoi)
-{
+QImage Bouton(const QString &quoi) {
     const QSize t = TailleBouton(quoi);
     QImage image(t, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
@@ -232,14 +221,22 @@ QImage Bouton(const QString& quoi)
     Relief(p, t.width(), t.height(), Lumiere, Ombre);
     p.setClipRect(2, 2, t.width() - 4, t.height() - 4);
     Lisser(p);
-    if (quoi == "aide") Livre(p);
-    else if (quoi == "quitter") Porte(p);
-    else if (quoi == "outils") Outils(p);
-    else if (quoi == "logo") Logo(p);
-    else if (quoi == "corvane") Corvane(p);
-    else if (quoi == "param_annule") Croix(p, QPointF(18, 18), 7.5, 4.2, QColor(220, 30, 30));
-    else if (quoi == "param_valide") Coche(p, QPointF(18, 18.5), 1.15, 4.2, QColor(30, 170, 40));
-    else if (quoi == "param_nouvelle") FeuilleNeuve(p);
+    if (quoi == "aide")
+        Livre(p);
+    else if (quoi == "quitter")
+        Porte(p);
+    else if (quoi == "outils")
+        Outils(p);
+    else if (quoi == "logo")
+        Logo(p);
+    else if (quoi == "corvane")
+        Corvane(p);
+    else if (quoi == "param_annule")
+        Croix(p, QPointF(18, 18), 7.5, 4.2, QColor(220, 30, 30));
+    else if (quoi == "param_valide")
+        Coche(p, QPointF(18, 18.5), 1.15, 4.2, QColor(30, 170, 40));
+    else if (quoi == "param_nouvelle")
+        FeuilleNeuve(p);
     else if (quoi == "boite_ok") {
         Pastille(p, QPointF(18, 18), 13, QColor(40, 170, 50));
         Coche(p, QPointF(18, 18.5), 0.9, 3.2, Qt::white);
@@ -250,12 +247,11 @@ QImage Bouton(const QString& quoi)
     return image;
 }
 
-QImage Enfonce(const QImage& repos)
-{
+QImage Enfonce(const QImage &repos) {
     // Same drawing, darker, with the edge lit from the other side: the button sinks.
     QImage image = repos.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = Nuance(QColor::fromRgba(ligne[x]), 0.78);
             ligne[x] = c.rgba();
@@ -269,8 +265,7 @@ QImage Enfonce(const QImage& repos)
 namespace {
 
 // The leather cup lying on its side, its mouth to the left.
-void Godet(QPainter& p, double dy)
-{
+void Godet(QPainter &p, double dy) {
     p.save();
     p.translate(0, dy);
     const QColor cuir(140, 60, 24), cuirSombre(70, 26, 8);
@@ -311,8 +306,7 @@ void Godet(QPainter& p, double dy)
 
 } // namespace
 
-QImage GodetPlein()
-{
+QImage GodetPlein() {
     QImage image = ToileVide(60, 31);
     QPainter p(&image);
     Lisser(p);
@@ -322,8 +316,7 @@ QImage GodetPlein()
     return image;
 }
 
-QImage GodetCouche()
-{
+QImage GodetCouche() {
     QImage image = ToileVide(60, 32);
     QPainter p(&image);
     Lisser(p);

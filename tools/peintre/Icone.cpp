@@ -3,8 +3,7 @@
 
 namespace peintre {
 
-QImage Icone(int taille)
-{
+QImage Icone(int taille) {
     QImage image = ToileVide(taille, taille);
     QPainter p(&image);
     Lisser(p);
@@ -20,8 +19,8 @@ QImage Icone(int taille)
         PetitDe(p, QPointF(32, 32), 42, 5, 0);
         return image;
     }
-    DeEnPose(p, QPointF(22, 24), 24, 6, 5);
-    DeEnPose(p, QPointF(42, 42), 25, 2, 3);
+    DeEnPose(p, QPointF(24, 25), 19, 6, 5);
+    DeEnPose(p, QPointF(41.5, 41.5), 20, 2, 3);
     return image;
 }
 

@@ -24,17 +24,17 @@ std::vector<Tableau> TousLesTableaux();
 // A transparent picture ready for antialiased painting.
 QImage ToileVide(int largeur, int hauteur);
 // Sets antialiasing and smooth pixmap drawing on a painter.
-void Lisser(QPainter& p);
+void Lisser(QPainter &p);
 // DejaVu Sans at a pixel size, the one font of the pictures' lettering.
 QFont Police(int pixels, bool gras = false, bool lisse = true);
 // Blends a colour towards black (f < 1) or white (f > 1).
-QColor Nuance(const QColor& c, double f);
+QColor Nuance(const QColor &c, double f);
 
 // Dice: 43 frames of 45x41, and one small flat die for the other pictures.
 QImage FeuilleDes();
-void PetitDe(QPainter& p, QPointF centre, double cote, int valeur, double angle = 0);
+void PetitDe(QPainter &p, QPointF centre, double cote, int valeur, double angle = 0);
 // A die in one of the seven poses of the dice sheet, with its shadow.
-void DeEnPose(QPainter& p, QPointF centre, double cote, int pose, int valeur);
+void DeEnPose(QPainter &p, QPointF centre, double cote, int pose, int valeur);
 
 // Score sheet and digits.
 QImage ScoreGauche();
@@ -52,8 +52,8 @@ QImage GodetPlein();
 QImage GodetCouche();
 
 // Buttons: the rest picture; the pressed one is derived from it.
-QImage Bouton(const QString& quoi);
-QImage Enfonce(const QImage& repos);
+QImage Bouton(const QString &quoi);
+QImage Enfonce(const QImage &repos);
 
 // The program's icon at any square size.
 QImage Icone(int taille);

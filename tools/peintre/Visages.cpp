@@ -17,8 +17,8 @@ const QColor Yeux(40, 32, 40);
 struct Portrait {
     QColor cheveux;
     QColor habit;
-    bool longs;      // hair falling to the shoulders
-    double raie;     // how low the hair comes on the forehead
+    bool longs;  // hair falling to the shoulders
+    double raie; // how low the hair comes on the forehead
     bool moustache;
     bool barbe;
     bool lunettes;
@@ -28,15 +28,13 @@ struct Portrait {
 
 const QRectF Tete(6.5, 3.5, 15, 18);
 
-QPainterPath Ellipse(const QRectF& r)
-{
+QPainterPath Ellipse(const QRectF &r) {
     QPainterPath c;
     c.addEllipse(r);
     return c;
 }
 
-void Buste(QPainter& p, const Portrait& v)
-{
+void Buste(QPainter &p, const Portrait &v) {
     p.setPen(QPen(Nuance(v.habit, 0.6), 0.8));
     p.setBrush(v.habit);
     p.drawEllipse(QRectF(2.5, 21, 23, 14));
@@ -45,8 +43,7 @@ void Buste(QPainter& p, const Portrait& v)
     p.drawRect(QRectF(11.5, 18, 5, 4.5));
 }
 
-void Visage(QPainter& p, bool feminin, const Portrait& v)
-{
+void Visage(QPainter &p, bool feminin, const Portrait &v) {
     p.setPen(QPen(ContourPeau, 0.8));
     p.setBrush(Peau);
     p.drawEllipse(Tete);
@@ -93,8 +90,7 @@ void Visage(QPainter& p, bool feminin, const Portrait& v)
     }
 }
 
-void Cheveux(QPainter& p, const Portrait& v, bool devant)
-{
+void Cheveux(QPainter &p, const Portrait &v, bool devant) {
     p.setPen(QPen(Nuance(v.cheveux, 0.7), 0.7));
     p.setBrush(v.cheveux);
     if (!devant) {
@@ -102,7 +98,8 @@ void Cheveux(QPainter& p, const Portrait& v, bool devant)
         if (v.chignon) p.drawEllipse(QRectF(9.5, 0.3, 9, 5.5));
         if (v.boucles)
             for (double x : {5.0, 7.5, 20.5, 23.0})
-                for (double y : {8.0, 12.0, 16.0, 20.0}) p.drawEllipse(QPointF(x, y), 2.4, 2.4);
+                for (double y : {8.0, 12.0, 16.0, 20.0})
+                    p.drawEllipse(QPointF(x, y), 2.4, 2.4);
         return;
     }
     // The hair over the head, down the temples, with a curved hairline.
@@ -113,11 +110,11 @@ void Cheveux(QPainter& p, const Portrait& v, bool devant)
     calotte -= Ellipse(QRectF(8, v.raie - 1, 12, 13));
     p.drawPath(calotte);
     if (v.boucles)
-        for (double x : {8.0, 11.5, 15.0, 18.5}) p.drawEllipse(QPointF(x, 4.3), 2.3, 2.0);
+        for (double x : {8.0, 11.5, 15.0, 18.5})
+            p.drawEllipse(QPointF(x, 4.3), 2.3, 2.0);
 }
 
-QImage UnPortrait(const Portrait& v, bool feminin)
-{
+QImage UnPortrait(const Portrait &v, bool feminin) {
     QImage image = ToileVide(L, H);
     QPainter p(&image);
     Lisser(p);
@@ -129,8 +126,7 @@ QImage UnPortrait(const Portrait& v, bool feminin)
     return image;
 }
 
-QImage Neutre()
-{
+QImage Neutre() {
     QImage image = ToileVide(L, H);
     QPainter p(&image);
     Lisser(p);
@@ -149,8 +145,7 @@ QImage Neutre()
     return image;
 }
 
-QImage Ordinateur()
-{
+QImage Ordinateur() {
     QImage image = ToileVide(L, H);
     QPainter p(&image);
     Lisser(p);
@@ -190,8 +185,7 @@ QImage Ordinateur()
 
 } // namespace
 
-QImage Tetes()
-{
+QImage Tetes() {
     // Hair, clothes and features, so that every face is told apart at a glance.
     const Portrait hommes[4] = {
         {QColor(110, 66, 30), QColor(50, 90, 200), false, 8.0, false, false, false, false, false},
@@ -218,8 +212,7 @@ QImage Tetes()
     return feuille;
 }
 
-QImage Ovale()
-{
+QImage Ovale() {
     QImage image = ToileVide(54, 27);
     QPainter p(&image);
     Lisser(p);
@@ -240,8 +233,7 @@ QImage Ovale()
     return image;
 }
 
-QImage Coupe()
-{
+QImage Coupe() {
     QImage image = ToileVide(33, 32);
     QPainter p(&image);
     Lisser(p);

@@ -9,21 +9,18 @@
 
 namespace peintre {
 
-QImage ToileVide(int largeur, int hauteur)
-{
+QImage ToileVide(int largeur, int hauteur) {
     QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-void Lisser(QPainter& p)
-{
+void Lisser(QPainter &p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-QFont Police(int pixels, bool gras, bool lisse)
-{
+QFont Police(int pixels, bool gras, bool lisse) {
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPixelSize(pixels);
     police.setBold(gras);
@@ -32,8 +29,7 @@ QFont Police(int pixels, bool gras, bool lisse)
     return police;
 }
 
-QColor Nuance(const QColor& c, double f)
-{
+QColor Nuance(const QColor &c, double f) {
     auto canal = [f](int v) {
         const double r = f <= 1 ? v * f : v + (255 - v) * (f - 1);
         return std::clamp(static_cast<int>(r + 0.5), 0, 255);
@@ -41,8 +37,7 @@ QColor Nuance(const QColor& c, double f)
     return QColor(canal(c.red()), canal(c.green()), canal(c.blue()), c.alpha());
 }
 
-std::vector<Tableau> TousLesTableaux()
-{
+std::vector<Tableau> TousLesTableaux() {
     std::vector<Tableau> t = {
         {"score_g", ScoreGauche},
         {"score_m", ScoreMilieu},
@@ -55,7 +50,8 @@ std::vector<Tableau> TousLesTableaux()
         {"GodetPlein", GodetPlein},
         {"ok_repos", GodetCouche},
         // The cup button pressed shows the full cup, one pixel taller to fill the button.
-        {"ok_enfonce", [] {
+        {"ok_enfonce",
+         [] {
              QImage image = ToileVide(60, 32);
              QPainter p(&image);
              p.drawImage(0, 1, GodetPlein());
@@ -63,7 +59,7 @@ std::vector<Tableau> TousLesTableaux()
          }},
         {"ivolane", [] { return Icone(128); }},
     };
-    for (const char* bouton : {"logo", "aide", "quitter", "outils", "corvane", "param_annule",
+    for (const char *bouton : {"logo", "aide", "quitter", "outils", "corvane", "param_annule",
                                "param_nouvelle", "param_valide", "boite_ok", "boite_annule"}) {
         const QString nom = QString::fromLatin1(bouton);
         t.push_back({nom + "_repos", [nom] { return Bouton(nom); }});
@@ -77,23 +73,21 @@ std::vector<Tableau> TousLesTableaux()
 namespace {
 
 // Written without gamma, text or resolution chunks that could vary between runs.
-bool Ecrire(const QImage& image, const QString& chemin)
-{
+bool Ecrire(const QImage &image, const QString &chemin) {
     QImage propre = image.convertToFormat(QImage::Format_ARGB32);
     propre.setDotsPerMeterX(3780);
     propre.setDotsPerMeterY(3780);
     QImageWriter ecrivain(chemin, "png");
     ecrivain.setQuality(0); // for PNG: the strongest compression
     if (ecrivain.write(propre)) return true;
-    std::fprintf(stderr, "ivolane-peintre : impossible d'écrire %s (%s)\n",
-                 qPrintable(chemin), qPrintable(ecrivain.errorString()));
+    std::fprintf(stderr, "ivolane-peintre : impossible d'écrire %s (%s)\n", qPrintable(chemin),
+                 qPrintable(ecrivain.errorString()));
     return false;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char **argv) {
     // Painting needs fonts but never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
@@ -108,7 +102,7 @@ int main(int argc, char** argv)
         return 1;
     }
     bool ok = true;
-    for (const auto& t : peintre::TousLesTableaux())
+    for (const auto &t : peintre::TousLesTableaux())
         ok = Ecrire(t.peindre(), racine.filePath("images/" + t.nom + ".png")) && ok;
     for (int taille : {16, 32, 48, 64, 128, 256}) {
         const QString dossier = QStringLiteral("icons/hicolor/%1x%1/apps").arg(taille);

@@ -1,0 +1,184 @@
+// The message, help and about windows, and the shell launch of the maker button.
+#include "Aide.h"
+#include "Apropos.h"
+#include "Etat.h"
+#include "General.h"
+#include "Horloge.h"
+#include "Info.h"
+#include "Pompe.h"
+#include "Souris.h"
+#include "Systeme.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Fenetres : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        ancien = QDir::currentPath();
+        QDir::setCurrent(dossier.path());
+        Jeu = TEtatJeu{};
+        AnnuleFermeture();
+        ChoisirSouris(&souris);
+        ChoisirHorloge(&horloge);
+        ASSERT_TRUE(CreeFenetres());
+        CadreGeneral->show();
+    }
+    void TearDown() override {
+        DetruitFenetres();
+        ChoisirSouris(nullptr);
+        ChoisirHorloge(nullptr);
+        QDir::setCurrent(ancien);
+    }
+    QTemporaryDir dossier;
+    QString ancien;
+    SourisFactice souris;
+    HorlogeTest horloge;
+};
+
+// Catches what would go to the desktop's default application.
+struct Bureau : QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> ouverts;
+  public slots:
+    void ouvre(const QUrl &u) { ouverts.push_back(u); }
+};
+
+bool Attend(const QString &chemin) {
+    for (int i = 0; i < 500 && !QFile::exists(chemin); ++i) {
+        QTimer t;
+        QEventLoop b;
+        QObject::connect(&t, &QTimer::timeout, &b, &QEventLoop::quit);
+        t.start(10);
+        b.exec();
+    }
+    return QFile::exists(chemin);
+}
+
+QImage ImageDe(const QLabel *l) { return l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+} // namespace
+
+TEST_F(Fenetres, LeMessageRemplaceLePrecedentALaMemePlace) {
+    EXPECT_EQ(Infobox->infotexte->text(), QStringLiteral("Messagerie"));
+    QStringList vus;
+    QList<QPoint> places;
+    for (const char *texte : {"Cliquez une combinaison du tableau !", "Il n'y a aucun dé en jeux !"}) {
+        QTimer::singleShot(0, [&] {
+            vus << Infobox->infotexte->text();
+            places << Infobox->pos();
+            Infobox->Sortie();
+        });
+        AfficheMessage(QString::fromUtf8(texte));
+        EXPECT_FALSE(Infobox->isVisible());
+    }
+    EXPECT_EQ(vus, QStringList({QStringLiteral("Cliquez une combinaison du tableau !"),
+                                QStringLiteral("Il n'y a aucun dé en jeux !")}));
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_EQ(places[0], places[1]);
+    EXPECT_EQ(Infobox->infotexte->text(), QStringLiteral("Il n'y a aucun dé en jeux !"));
+    // The label fits its text: nothing of a longer first message shows behind it.
+    EXPECT_EQ(Infobox->infotexte->size(), Infobox->infotexte->sizeHint());
+    EXPECT_TRUE(Infobox->infotexte->font().underline());
+}
+
+TEST_F(Fenetres, LesFenetresNeSeFermentQueParLeurBouton) {
+    bool encoreOuverte = false;
+    QTimer::singleShot(0, [&] {
+        Infobox->reject();  // Escape
+        Infobox->close();   // the desktop's close request
+        encoreOuverte = Infobox->isVisible();
+        Infobox->Sortie();
+    });
+    AfficheMessage(QStringLiteral("Cliquez sur une case vide !"));
+    EXPECT_TRUE(encoreOuverte);
+}
+
+TEST_F(Fenetres, LAideDefileEtSaLegendeMontreLesVraisBoutons) {
+    OKBottomDlgAide->show();
+    QPlainTextEdit *memo = OKBottomDlgAide->MemoAide;
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_GT(memo->verticalScrollBar()->maximum(), 0);
+    const QString texte = memo->toPlainText();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Règles du jeu")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Fonctionnalités")));
+    EXPECT_TRUE(texte.trimmed().endsWith(QStringLiteral("Bon amusement !!!")));
+    EXPECT_LT(texte.indexOf(QStringLiteral("Règles du jeu")), texte.indexOf(QStringLiteral("Fonctionnalités")));
+
+    auto ImageEn = [](QPoint p) -> QImage {
+        for (QLabel *l : OKBottomDlgAide->findChildren<QLabel *>())
+            if (l->pos() == p && !l->pixmap().isNull())
+                return ImageDe(l);
+        return {};
+    };
+    EXPECT_EQ(ImageEn({8, 184}), CadreGeneral->PixigneCorvane->BitmapUp());
+    EXPECT_EQ(ImageEn({120, 184}), CadreGeneral->PixigneOutils->BitmapUp());
+    EXPECT_EQ(ImageEn({200, 184}), CadreGeneral->PixigneLogo->BitmapUp());
+    EXPECT_EQ(ImageEn({8, 240}), CadreGeneral->PixigneOK->BitmapUp());
+    EXPECT_EQ(OKBottomDlgAide->PixigneQuitter->BitmapUp(), CadreGeneral->PixigneQuitter->BitmapUp());
+    EXPECT_EQ(OKBottomDlgAide->PixigneQuitter->geometry(), QRect(256, 272, 36, 36));
+    OKBottomDlgAide->QuitteAide();
+}
+
+TEST_F(Fenetres, LeTexteDeAProposNeSeSelectionneNiNeDefile) {
+    QPlainTextEdit *memo = OKBottomDlgLogo->Memo1;
+    EXPECT_FALSE(memo->isEnabled());
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Ce jeu est la version Windows du célèbre Yams")));
+    EXPECT_EQ(OKBottomDlgLogo->Pixigne2->geometry(), QRect(244, 256, 36, 36));
+    EXPECT_EQ(OKBottomDlgLogo->Pixigne2->toolTip(), QStringLiteral("Quitter"));
+}
+
+TEST_F(Fenetres, LeBoutonCorvaneLanceLeProgrammeDuDossierCourant) {
+    // An executable companion is started in the working directory.
+    QFile programme(dossier.filePath(QStringLiteral("corvane.exe")));
+    ASSERT_TRUE(programme.open(QIODevice::WriteOnly));
+    programme.write("#!/bin/sh\ntouch lance-ici\n");
+    programme.close();
+    programme.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    CadreGeneral->PixigneCorvane->OnClick();
+    EXPECT_TRUE(Attend(dossier.filePath(QStringLiteral("lance-ici"))));
+    EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
+}
+
+TEST_F(Fenetres, ExecuterSansFichierNeFaitRienEtNePassePasParUnShell) {
+    Bureau bureau;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &bureau, "ouvre");
+    // Missing: nothing at all.
+    Executer(QStringLiteral("corvane.exe"), {}, {}, ModeAffichage::Normal);
+    EXPECT_TRUE(bureau.ouverts.isEmpty());
+    // A file name that a shell would read as two commands is only a name.
+    const QString piege = QStringLiteral("a;touch pris");
+    QFile f(dossier.filePath(piege));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\ntouch seul\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Executer(piege, {}, {}, ModeAffichage::Normal);
+    EXPECT_TRUE(Attend(dossier.filePath(QStringLiteral("seul"))));
+    EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("pris"))));
+    // Any other file goes to the desktop's default application.
+    QFile texte(dossier.filePath(QStringLiteral("lisez-moi.txt")));
+    ASSERT_TRUE(texte.open(QIODevice::WriteOnly));
+    texte.close();
+    Executer(QStringLiteral("lisez-moi.txt"), {}, {}, ModeAffichage::Normal);
+    ASSERT_EQ(bureau.ouverts.size(), 1);
+    EXPECT_EQ(bureau.ouverts[0], QUrl::fromLocalFile(dossier.filePath(QStringLiteral("lisez-moi.txt"))));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+#include "test_fenetres.moc"

@@ -32,13 +32,24 @@ bool FacePresente(const TEtatJeu &e, int f) {
     return false;
 }
 
+unsigned FacesPresentes(const TEtatJeu &e) {
+    unsigned faces = 0;
+    for (std::size_t i = 1; i <= 5; ++i) {
+        const int f = e.Des[i].Valeur;
+        if (f >= 1 && f <= 6) faces |= 1u << f;
+    }
+    return faces;
+}
+
 bool PetiteSuite(const TEtatJeu &e) {
-    auto p = [&](int f) { return FacePresente(e, f); };
+    const unsigned faces = FacesPresentes(e);
+    auto p = [&](int f) { return (faces >> f) & 1u; };
     return p(3) && p(4) && ((p(2) && p(5)) || (p(1) && p(2)) || (p(5) && p(6)));
 }
 
 bool GrandeSuite(const TEtatJeu &e) {
-    auto p = [&](int f) { return FacePresente(e, f); };
+    const unsigned faces = FacesPresentes(e);
+    auto p = [&](int f) { return (faces >> f) & 1u; };
     return p(2) && p(3) && p(4) && p(5) && (p(1) || p(6));
 }
 

@@ -44,6 +44,8 @@ bool GrandeSuite(const TEtatJeu &e);
 
 // Number of dice showing face f.
 int NombreDeFace(const TEtatJeu &e, int f);
+// The faces shown, as bits: bit f is set when some die shows f.
+unsigned FacesPresentes(const TEtatJeu &e);
 
 // What the dice are worth on each writable row; 0 when they do not fit.
 template <int Face> std::int32_t ValeurFace(TEtatJeu &e) {

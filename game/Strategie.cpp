@@ -10,6 +10,7 @@ std::size_t I(int k) {
 
 // What the rules look at, worked out once per call.
 struct TAnalyse {
+    unsigned Faces = 0; // bit f: some die shows f
     int Somme = 0;
     bool SommeHaute = false;
     bool YamOuvert = false;
@@ -34,6 +35,9 @@ bool Libre(const TEtatJeu &e, int k) {
 int De(const TEtatJeu &e, int n) {
     return e.Des[I(n)].Valeur;
 }
+bool Presente(const TAnalyse &a, int f) {
+    return (a.Faces >> f) & 1u;
+}
 
 TAnalyse Analyse(TEtatJeu &e) {
     TAnalyse a;
@@ -45,14 +49,22 @@ TAnalyse Analyse(TEtatJeu &e) {
         yam != CaseVide && yam > 0 && (bonus == CaseVide || bonus == BonusHaut);
     a.YamOuvert = Libre(e, LigneYam) || bonusOuvert;
 
+    a.Faces = FacesPresentes(e);
+    // One count serves every question: the dice do not change during the call.
+    FaceRepetee(e, 5);
+    const auto repetee = [&](int n) {
+        for (std::size_t f = 1; f <= 6; ++f)
+            if (e.NbParFace[f] == n) return true;
+        return false;
+    };
     for (int n : {5, 4, 3})
-        if (FaceRepetee(e, n)) {
+        if (repetee(n)) {
             a.Serie = n;
             for (int f = 1; f <= 6; ++f)
                 if (e.NbParFace[I(f)] == n) a.V = f;
             break;
         }
-    a.Paire = FaceRepetee(e, 2);
+    a.Paire = repetee(2);
     if (a.Paire) {
         for (int f = 6; f >= 1; --f)
             if (e.NbParFace[I(f)] == 2) a.V1 = f; // ends on the lowest
@@ -65,7 +77,7 @@ TAnalyse Analyse(TEtatJeu &e) {
                 }
     }
 
-    auto p = [&](int f) { return FacePresente(e, f); };
+    auto p = [&](int f) { return Presente(a, f); };
     a.Grande = GrandeSuite(e);
     a.Petite = PetiteSuite(e);
     if (a.Petite) a.SortePetite = p(1) && p(2) ? 1 : p(2) && p(3) ? 2 : 3;
@@ -187,7 +199,7 @@ bool GroupeE(TEtatJeu &e, const TAnalyse &a) {
     if (a.Lancers) {
         FixerTous(e, 0);
         for (int f = 6; f >= 1; --f)
-            if (Libre(e, f) && FacePresente(e, f)) {
+            if (Libre(e, f) && Presente(a, f)) {
                 GarderFace(e, f);
                 break;
             }
@@ -235,19 +247,19 @@ bool GroupeD(TEtatJeu &e, const TAnalyse &a) {
     const Tableau1<std::uint8_t, 5> avant = e.DesAGarder;
     if (a.SorteSuite3 != 0 && Libre(e, LigneGrande)) {
         GarderToutSaufPaires(e, a);
-        if (a.SorteSuite3 == 1 && FacePresente(e, 6)) RelancerFace(e, 6);
-        if (a.SorteSuite3 == 4 && FacePresente(e, 1)) RelancerFace(e, 1);
+        if (a.SorteSuite3 == 1 && Presente(a, 6)) RelancerFace(e, 6);
+        if (a.SorteSuite3 == 4 && Presente(a, 1)) RelancerFace(e, 1);
         if (JetteAuMoinsUnDe(e, avant)) return true;
     }
     if (a.SorteSuite3 != 0 && Libre(e, LignePetite)) {
         GarderToutSaufPaires(e, a);
         const int k = a.SorteSuite3;
-        if (k == 1 && FacePresente(e, 6)) RelancerUnDe(e, 6);
-        if (k == 1 && FacePresente(e, 5)) RelancerUnDe(e, 5);
-        if (k == 2 && FacePresente(e, 6)) RelancerUnDe(e, 6);
-        if (k == 3 && FacePresente(e, 1)) RelancerUnDe(e, 1);
-        if (k == 4 && FacePresente(e, 2)) RelancerUnDe(e, 2);
-        if (k == 4 && FacePresente(e, 1)) RelancerUnDe(e, 1);
+        if (k == 1 && Presente(a, 6)) RelancerUnDe(e, 6);
+        if (k == 1 && Presente(a, 5)) RelancerUnDe(e, 5);
+        if (k == 2 && Presente(a, 6)) RelancerUnDe(e, 6);
+        if (k == 3 && Presente(a, 1)) RelancerUnDe(e, 1);
+        if (k == 4 && Presente(a, 2)) RelancerUnDe(e, 2);
+        if (k == 4 && Presente(a, 1)) RelancerUnDe(e, 1);
         if (JetteAuMoinsUnDe(e, avant)) return true;
     }
     if (a.DeuxPaires && Libre(e, LigneFull) && a.Somme < 20 && e.NumTour > e.TourSeuilBas) {
@@ -271,7 +283,7 @@ bool GroupeD(TEtatJeu &e, const TAnalyse &a) {
         FixerTous(e, 0);
         GarderFace(e, 6);
         GarderFace(e, 5);
-        if (FacePresente(e, 1) || FacePresente(e, 2) || FacePresente(e, 3)) GarderFace(e, 4);
+        if (Presente(a, 1) || Presente(a, 2) || Presente(a, 3)) GarderFace(e, 4);
         return true;
     }
     return GroupeE(e, a);

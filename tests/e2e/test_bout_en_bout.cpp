@@ -1,0 +1,333 @@
+// The real program on a virtual screen: its window, its pixels, its state file, its ways out.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+// Xlib's macros (None, Bool, Status...) would break the test framework's headers.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const char *const FichierParDefaut = "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "999999999999999999999999999999999999999999\r\n"
+                                     "YAM\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "0000000000000000000000000000000\r\n"
+                                     "11111111111114150\r\n";
+
+// A game saved by a player: two humans, a few scores, dice on the mat.
+QByteArray PartieEnCours() {
+    QByteArray f = "006012999999999999999999999999999999999999\r\n"
+                   "004999999999999999999999999999999999999999\r\n";
+    for (int j = 3; j <= 8; ++j)
+        f += "999999999999999999999999999999999999999999\r\n";
+    f += "Alice,Bob, \r\n";
+    for (int r = 0; r <= 10; ++r)
+        f += "0000000000000000000000000000000\r\n";
+    f += "35261000110301220\r\n";
+    return f;
+}
+
+QByteArray Lit(const QString &chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs a short command to its end; its standard output, or nothing on failure.
+std::optional<QString> Commande(const QString &programme, const QStringList &args, const QString &affichage,
+                                int delaiMs = 15000) {
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), affichage);
+    p.setProcessEnvironment(env);
+    p.start(programme, args);
+    if (!p.waitForFinished(delaiMs)) {
+        p.kill();
+        p.waitForFinished();
+        return std::nullopt;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+class BoutEnBout : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        xvfb.setProgram(QStringLiteral("Xvfb"));
+        xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp")});
+        xvfb.start();
+        ASSERT_TRUE(xvfb.waitForStarted(10000)) << "Xvfb ne démarre pas";
+        QByteArray numero;
+        while (!numero.contains('\n') && xvfb.waitForReadyRead(10000))
+            numero += xvfb.readAllStandardOutput();
+        ASSERT_TRUE(numero.contains('\n')) << "Xvfb ne donne pas son écran";
+        affichage = QStringLiteral(":") + QString::fromLatin1(numero.trimmed());
+        x = XOpenDisplay(affichage.toLatin1().constData());
+        ASSERT_NE(x, nullptr);
+    }
+
+    void TearDown() override {
+        if (jeu.state() != QProcess::NotRunning) {
+            jeu.kill();
+            jeu.waitForFinished(5000);
+        }
+        if (x)
+            XCloseDisplay(x);
+        xvfb.kill();
+        xvfb.waitForFinished(5000);
+        if (HasFailure()) {
+            dossier.setAutoRemove(false);
+            std::fprintf(stderr, "Dossier de l'essai gardé : %s\n", qPrintable(dossier.path()));
+        }
+    }
+
+    void Lance() {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), affichage);
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossier.path());
+        jeu.setProcessEnvironment(env);
+        jeu.setWorkingDirectory(dossier.path());
+        jeu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        jeu.start(QStringLiteral(IVOLANE_PROGRAMME), {});
+        ASSERT_TRUE(jeu.waitForStarted(10000));
+    }
+
+    // The visible window of that exact title, once it is mapped.
+    Window Fenetre(const QString &titre) {
+        const auto r = Commande(QStringLiteral("xdotool"),
+                                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), QStringLiteral("^%1$").arg(QRegularExpression::escape(titre))},
+                                affichage);
+        if (!r)
+            return 0;
+        return static_cast<Window>(r->split('\n', Qt::SkipEmptyParts).value(0).toULong());
+    }
+
+    QRect Place(Window w) {
+        XWindowAttributes a{};
+        XGetWindowAttributes(x, w, &a);
+        int rx = 0, ry = 0;
+        Window enfant = 0;
+        XTranslateCoordinates(x, w, DefaultRootWindow(x), 0, 0, &rx, &ry, &enfant);
+        return QRect(rx, ry, a.width, a.height);
+    }
+
+    // The screen as it is now, the part that `r` covers.
+    QImage Capture(QRect r) {
+        XImage *i = XGetImage(x, DefaultRootWindow(x), r.x(), r.y(), static_cast<unsigned>(r.width()),
+                              static_cast<unsigned>(r.height()), AllPlanes, ZPixmap);
+        if (!i)
+            return {};
+        QImage image(r.size(), QImage::Format_RGB32);
+        for (int yy = 0; yy < r.height(); ++yy)
+            for (int xx = 0; xx < r.width(); ++xx)
+                image.setPixel(xx, yy, static_cast<QRgb>(XGetPixel(i, xx, yy)) | 0xff000000u);
+        XDestroyImage(i);
+        return image;
+    }
+
+    // The window's picture, once its mat is painted (the first frame may come late).
+    QImage Vue(Window w) {
+        QImage v;
+        for (int essai = 0; essai < 100; ++essai) {
+            v = Capture(Place(w));
+            if (!v.isNull() && v.pixelColor(400, 100) == QColor(0, 171, 0) &&
+                v.pixelColor(200, 302) == QColor(Qt::white))
+                break;
+            QThread::msleep(50);
+        }
+        v.save(dossier.filePath(QStringLiteral("ecran.png")));
+        return v;
+    }
+
+    void Clique(QPoint ecran) {
+        ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
+                              QString::number(ecran.y())},
+                             affichage));
+        QThread::msleep(100);
+        ASSERT_TRUE(Commande(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")}, affichage));
+    }
+
+    // What the desktop's close box sends.
+    void FermeParLaCase(Window w) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x, w, False, NoEventMask, &e);
+        XFlush(x);
+    }
+
+    // Waits for the game to end; its exit code, or nothing when it does not end.
+    std::optional<int> Fin(int delaiMs = 15000) {
+        if (!jeu.waitForFinished(delaiMs))
+            return std::nullopt;
+        if (jeu.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return jeu.exitCode();
+    }
+
+    void Ecrit(const QByteArray &contenu) {
+        QFile f(Fichier());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    QString Fichier() const { return dossier.filePath(QStringLiteral("ETAT.YAM")); }
+
+    QTemporaryDir dossier;
+    QProcess xvfb;
+    QProcess jeu;
+    QString affichage;
+    Display *x = nullptr;
+};
+
+// Where the opaque pixels of the picture are, the screen shows exactly them.
+void AttendImage(const QImage &vue, QPoint coin, const QString &nom) {
+    const QImage dessin(QStringLiteral(IVOLANE_IMAGES "/%1.png").arg(nom));
+    ASSERT_FALSE(dessin.isNull()) << nom.toStdString();
+    int differents = 0, compares = 0;
+    for (int y = 0; y < dessin.height(); ++y)
+        for (int x = 0; x < dessin.width(); ++x)
+            if (qAlpha(dessin.pixel(x, y)) == 255) {
+                ++compares;
+                if ((vue.pixel(coin.x() + x, coin.y() + y) & 0xffffff) != (dessin.pixel(x, y) & 0xffffff))
+                    ++differents;
+            }
+    EXPECT_GT(compares, 0) << nom.toStdString();
+    EXPECT_EQ(differents, 0) << nom.toStdString();
+}
+
+} // namespace
+
+TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
+    Lance();
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u) << "pas de fenêtre « Ivolane 2010 »";
+    EXPECT_EQ(Lit(Fichier()), QByteArray(FichierParDefaut));
+    const QRect place = Place(w);
+    EXPECT_EQ(place.size(), QSize(528, 339));
+
+    const QImage v = Vue(w);
+    ASSERT_FALSE(v.isNull());
+    const QColor vert(0, 171, 0), contour(0, 128, 0);
+    EXPECT_EQ(v.pixelColor(400, 100), vert);
+    EXPECT_EQ(v.pixelColor(300, 20), vert);
+    EXPECT_EQ(v.pixelColor(0, 150), contour);
+    EXPECT_EQ(v.pixelColor(527, 150), contour);
+    EXPECT_EQ(v.pixelColor(400, 338), contour);
+    // The blue and white line above the buttons.
+    EXPECT_EQ(v.pixelColor(150, 301), QColor(0, 0, 255));
+    EXPECT_EQ(v.pixelColor(150, 302), QColor(255, 255, 255));
+    EXPECT_EQ(v.pixelColor(331, 302), vert);
+    // The six buttons, at rest, at their places.
+    AttendImage(v, {0, 303}, QStringLiteral("corvane_repos"));
+    AttendImage(v, {98, 303}, QStringLiteral("aide_repos"));
+    AttendImage(v, {134, 303}, QStringLiteral("outils_repos"));
+    AttendImage(v, {197, 303}, QStringLiteral("quitter_repos"));
+    AttendImage(v, {233, 303}, QStringLiteral("logo_repos"));
+    AttendImage(v, {461, 305}, QStringLiteral("ok_repos"));
+
+    // The pointer waits at window point (380, 339), that is client point (377, 316).
+    const auto souris = Commande(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")},
+                                 affichage);
+    ASSERT_TRUE(souris);
+    EXPECT_TRUE(souris->contains(QStringLiteral("X=%1\n").arg(place.x() + 377))) << souris->toStdString();
+    EXPECT_TRUE(souris->contains(QStringLiteral("Y=%1\n").arg(place.y() + 316))) << souris->toStdString();
+
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
+}
+
+TEST_F(BoutEnBout, LeBoutonQuitterEnregistrePuisDemande_OKTermine) {
+    Ecrit(PartieEnCours());
+    Lance();
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    Vue(w);
+    // Gone from the disk: only the quit button can bring it back.
+    ASSERT_TRUE(QFile::remove(Fichier()));
+    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    const Window boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
+    ASSERT_NE(boite, 0u) << "la boîte « Quitter Ivolane ? » ne vient pas";
+    const QByteArray ecrit = Lit(Fichier());
+    EXPECT_EQ(ecrit.left(88), PartieEnCours().left(88)) << ecrit.toStdString();
+    EXPECT_EQ(ecrit.count("\r\n"), 21);
+    EXPECT_EQ(Place(boite).size(), QSize(118, 47));
+    EXPECT_EQ(jeu.state(), QProcess::Running);
+    Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
+    EXPECT_EQ(Fin(), 0);
+    EXPECT_EQ(Lit(Fichier()), ecrit);
+}
+
+TEST_F(BoutEnBout, AnnulerLaisseJouer_LaCaseDeFermetureNeTouchePlusAuFichier) {
+    Ecrit(PartieEnCours());
+    Lance();
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    Vue(w);
+    ASSERT_TRUE(QFile::remove(Fichier()));
+    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    const Window boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
+    ASSERT_NE(boite, 0u);
+    Clique(Place(boite).topLeft() + QPoint(72 + 18, 8 + 18));
+    QThread::msleep(300);
+    EXPECT_EQ(jeu.state(), QProcess::Running);
+    const QByteArray ecrit = Lit(Fichier());
+    ASSERT_FALSE(ecrit.isEmpty()) << "refuser de quitter laisse le fichier enregistré";
+
+    // A marker in the file: the close box must leave it exactly so.
+    const QByteArray marque = ecrit + "marque";
+    Ecrit(marque);
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
+    EXPECT_EQ(Lit(Fichier()), marque);
+}
+
+TEST_F(BoutEnBout, UnFichierImpossibleACreerArreteAvecLeCodeUn) {
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("ETAT.YAM")));
+    Lance();
+    EXPECT_EQ(Fin(), 1);
+    EXPECT_FALSE(Commande(QStringLiteral("xdotool"),
+                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                           QStringLiteral("Ivolane")},
+                          affichage, 5000));
+}

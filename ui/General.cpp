@@ -15,6 +15,7 @@
 #include "Systeme.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
 
@@ -240,6 +241,8 @@ void TCadreGeneral::showEvent(QShowEvent *e) {
 
 bool CreeFenetres() {
     TitreApplication(QStringLiteral("Ivolane 2010"));
+    // The desktop finds the game's icon through its entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.corvane.Ivolane"));
     // The main window runs its start-up while being built, before any other window exists.
     new TCadreGeneral;
     if (Fermeture()) {

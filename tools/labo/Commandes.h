@@ -1,0 +1,12 @@
+// The lab's subcommands: each reads its own arguments and answers on standard output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+using Arguments = std::vector<std::string>;
+
+// Each returns the program's exit code.
+int CommandeReflexion(const Arguments &arguments);
+int CommandeScore(const Arguments &arguments);
+int CommandeSimule(const Arguments &arguments);

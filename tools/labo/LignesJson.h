@@ -1,0 +1,37 @@
+// JSON Lines in and out: one answer per line read, a bad line answered with an error.
+#pragma once
+
+#include "Etat.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+using Json = nlohmann::json;
+using JsonOrdonne = nlohmann::ordered_json; // answers keep their fields in the documented order
+
+// A line the lab cannot answer; its text becomes the line's {"erreur": ...}.
+struct ErreurEntree : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Answers every line of `entree` with `repond`, one line out per line in, flushed at
+// once so that a script can talk with the lab line by line. Returns 0.
+int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repond)(const Json &));
+
+// One JSON value on one line; texts that are not UTF-8 are written with U+FFFD.
+std::string EnLigne(const JsonOrdonne &j);
+JsonOrdonne LigneErreur(const std::string &message);
+
+// Field readers: each throws ErreurEntree with a message naming the field.
+std::int64_t Entier(const Json &objet, const char *nom, std::int64_t min, std::int64_t max);
+bool Booleen(const Json &objet, const char *nom);
+// The five faces into Des[1..5].Valeur.
+void LitDes(const Json &objet, TEtatJeu &e);
+// Rows 1..14 of column 1 of Scores (999 for an empty cell).
+void LitFeuille(const Json &objet, TEtatJeu &e);
+// Rows 1..14 of column 1, as a JSON array.
+JsonOrdonne FeuilleJson(const TEtatJeu &e);

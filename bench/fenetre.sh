@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Prints how fast the game's window comes up and what it costs at rest (measures, asserts nothing).
+# Usage: bench/fenetre.sh [build dir]   (default: build). Needs Xvfb, xdotool and ImageMagick's import.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+construction="$(cd "${1:-$racine/build}" && pwd)"
+programme="$construction/ui/ivolane"
+[ -x "$programme" ] || { echo "Programme introuvable : $programme" >&2; exit 1; }
+command -v import >/dev/null || { echo "ImageMagick (import) manque pour voir la première image." >&2; exit 1; }
+
+essai="$(mktemp -d)"
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r _ xvfb <&3
+read -r numero <&3
+export DISPLAY=":$numero"
+jeu=""
+nettoie() {
+    [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$essai"
+}
+trap nettoie EXIT
+
+cd "$essai"
+debut=$(date +%s%N)
+XDG_RUNTIME_DIR="$essai" "$programme" 2>/dev/null &
+jeu=$!
+
+# The first painted frame: the window is mapped and its mat shows the game's green.
+fenetre=""
+premier=""
+for _ in $(seq 1 2000); do
+    if [ -z "$fenetre" ]; then
+        fenetre=$(xdotool search --onlyvisible --name '^Ivolane 2010$' 2>/dev/null | head -n1 || true)
+    fi
+    if [ -n "$fenetre" ]; then
+        pixel=$(import -window "$fenetre" -crop 1x1+400+100 txt:- 2>/dev/null | tail -n1 || true)
+        if [[ "$pixel" == *"srgb(0,171,0)"* ]]; then
+            premier=$(date +%s%N)
+            break
+        fi
+    fi
+    sleep 0.005
+done
+[ -n "$premier" ] || { echo "La fenêtre n'a pas été vue." >&2; exit 1; }
+echo "Lancement jusqu'à la première image : $(( (premier - debut) / 1000000 )) ms"
+
+sleep 1
+echo "Mémoire résidente après le démarrage : $(awk '/VmRSS/ {print $2, $3}' "/proc/$jeu/status")"
+
+tics() { awk '{print $14 + $15}' "/proc/$jeu/stat"; }
+avant=$(tics)
+sleep 20
+apres=$(tics)
+hz=$(getconf CLK_TCK)
+echo "Processeur en 20 s de repos : $(( (apres - avant) * 1000 / hz )) ms ($(awk -v t=$((apres - avant)) -v h="$hz" 'BEGIN {printf "%.2f", t / h / 20 * 100}') %)"

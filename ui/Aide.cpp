@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 TOKBottomDlgAide *OKBottomDlgAide = nullptr;
 
 namespace {
@@ -88,7 +90,8 @@ TOKBottomDlgAide::TOKBottomDlgAide(QWidget *parent)
     MemoAide->setGeometry(0, 0, 305, 177);
     MemoAide->setReadOnly(true);
     MemoAide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoAide->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoAide->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoAide->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoAide->setPlainText(QString::fromUtf8(TexteAide));
     QPalette pal = MemoAide->palette();
     pal.setColor(QPalette::Base, Qt::white);
@@ -117,7 +120,9 @@ TOKBottomDlgAide::TOKBottomDlgAide(QWidget *parent)
     police.setUnderline(true);
     titre->setFont(police);
     titre->setAlignment(Qt::AlignCenter);
-    titre->setGeometry(16, 288, 84, 24);
+    // Our fonts run wider than the old one: the title grows about its centre rather than lose letters.
+    const int largeur = std::max(84, titre->sizeHint().width());
+    titre->setGeometry(16 + 42 - largeur / 2, 288, largeur, 24);
 
     PixigneQuitter = new TPixigne(this);
     PixigneQuitter->Place(256, 272, ImageRessource(QStringLiteral("quitter_repos")),

@@ -11,6 +11,8 @@ PAQUETS=(
     nlohmann-json3-dev
     # tests: logic, fuzzing, end to end under a virtual screen
     googletest libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils xauth
+    # the window benchmark reads the first frame's pixels
+    imagemagick
 )
 
 manquants=()

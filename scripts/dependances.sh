@@ -10,7 +10,7 @@ PAQUETS=(
     # the lab's JSON
     nlohmann-json3-dev
     # tests: logic, fuzzing, end to end under a virtual screen
-    googletest libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils xauth
+    googletest libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils xauth libx11-dev
     # the window benchmark reads the first frame's pixels
     imagemagick
 )

@@ -1,11 +1,152 @@
 // The score sheet on the main window's surface: primitives, blank sheet, cells, names, faces.
 #include "General.h"
+#include "Engages.h"
+#include "Etat.h"
+#include "Feuille.h"
+#include "Hasard.h"
+#include "Regles.h"
 
-void TCadreGeneral::Fill_Rect(int, int, int, int, std::uint8_t) {}
-void TCadreGeneral::EcritTexte(std::uint8_t, int, int, const std::string &) {}
-void TCadreGeneral::Inscrit_Valeur(int, int) {}
-void TCadreGeneral::Tableau(bool) {}
-void TCadreGeneral::Rempli_Tableau(int) {}
-void TCadreGeneral::InitTableau(bool) {}
-void TCadreGeneral::Signale_joueur() {}
-void TCadreGeneral::PlaceVisage() {}
+namespace {
+
+// The sheet's geometry on the surface (client coordinates).
+constexpr int FeuilleX = 8, FeuilleY = 8;
+constexpr int LargeurColonne = 29;
+constexpr int YNoms = 275;
+
+// Left edge of player j's column as the cells are addressed: the pixel before its white cells.
+constexpr int XColonne(int j) {
+    return 52 + LargeurColonne * j;
+}
+// Left of the name written in player j's cell of the names row.
+constexpr int XNom(int j) {
+    return 83 + LargeurColonne * (j - 1);
+}
+
+// The first three characters of a stored name, which is all a cell holds. The space kept
+// inside a name (code 255) is shown as the space the player typed.
+std::string NomCourt(const NomJoueur &nom) {
+    std::string court = nom.str().substr(0, 3);
+    for (char &c : court)
+        if (c == EspaceNom)
+            c = ' ';
+    return court;
+}
+
+// "courier" 9 pixels high. The system's Courier is drawn thin and smoothed, which at this
+// size comes out grey; bold gives back the crisp dark letters of a bitmap Courier.
+QFont PoliceNoms() {
+    QFont f = PolicePixels(QStringLiteral("courier"), 9);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+void TCadreGeneral::Fill_Rect(int Haut, int Gauche, int Bas, int Droite, std::uint8_t Couleur) {
+    TToile &toile = Canvas();
+    switch (Couleur) {
+    case 0:
+        toile.Pinceau = QColor(255, 255, 255);
+        break;
+    case 1:
+        toile.Pinceau = QColor(255, 255, 0);
+        break;
+    case 2:
+        toile.Pinceau = QColor(0, 171, 0);
+        break;
+    default:
+        break; // the fill colour last set
+    }
+    toile.RempliRect(Gauche, Haut, Droite, Bas);
+}
+
+void TCadreGeneral::EcritTexte(std::uint8_t Couleur, int X, int Y, const std::string &Texte) {
+    Fill_Rect(Y, X - 1, Y + 13, X + 27, Couleur);
+    TToile &toile = Canvas();
+    toile.Police = PoliceNoms();
+    toile.CouleurTexte = Qt::black;
+    toile.Texte(X + 1, Y, QString::fromLatin1(Texte.data(), static_cast<qsizetype>(Texte.size())));
+}
+
+void TCadreGeneral::Inscrit_Valeur(int X, int Nombre) {
+    const int Y = Jeu.ZoneHaut;
+    Fill_Rect(Y - 23, X + 1, Y - 10, X + 29, 0);
+    // Digits beyond the three slots cannot come from a game; the slots show the last three.
+    const int centaines = Nombre / 100 % 10;
+    const int dizaines = Nombre % 100 / 10;
+    if (centaines > 0)
+        DessineListe(X + 3, Y - 23, chiffre, centaines);
+    if (dizaines > 0 || centaines > 0)
+        DessineListe(X + 11, Y - 23, chiffre, dizaines);
+    DessineListe(X + 19, Y - 23, chiffre, Nombre % 10);
+}
+
+void TCadreGeneral::Tableau(bool Redessine) {
+    const std::uint8_t nombre = AnalyseEngages(Jeu);
+    if (Redessine)
+        Fill_Rect(0, 0, 300, 526, 2);
+    Jeu.NbJoueurs = nombre;
+    DessineImage(FeuilleX, FeuilleY, score_g);
+    for (int b = 1; b <= Jeu.NbJoueurs; ++b)
+        DessineImage(53 + LargeurColonne * b, FeuilleY, score_m);
+    DessineImage(82 + LargeurColonne * Jeu.NbJoueurs, FeuilleY, score_d);
+    for (int b = 1; b <= Jeu.NbJoueurs; ++b) {
+        NomJoueur &nom = Jeu.Joueurs[static_cast<std::size_t>(b)];
+        RegleNomOrdinateur(nom);
+        EcritTexte(0, XNom(b), YNoms, NomCourt(nom));
+    }
+    // New thresholds for the computer's play at each new sheet, so no two games are alike.
+    IHasard &hasard = Hasard();
+    hasard.Reinitialise();
+    Jeu.SeuilSomme = static_cast<std::uint8_t>(hasard.Tirage(5) + 18);
+    Jeu.TourSeuilBas = static_cast<std::uint8_t>(hasard.Tirage(4) + 3);
+    Jeu.TourSeuilHaut = static_cast<std::uint8_t>(hasard.Tirage(4) + 8);
+    Jeu.VisageAffiche = 0;
+    // A hand-edited file may name a current player the new roster does not have.
+    NormaliseJoueurCourant(Jeu);
+}
+
+void TCadreGeneral::Rempli_Tableau(int Joueur) {
+    if (Joueur < 1 || Joueur > MaxJoueurs)
+        return;
+    const auto j = static_cast<std::size_t>(Joueur);
+    const int X = XColonne(Joueur);
+    for (std::size_t ligne = 1; ligne <= LigneBonus; ++ligne) {
+        Jeu.ZoneHaut = LignesY[ligne];
+        if (Jeu.Scores[ligne][j] < CaseVide)
+            Inscrit_Valeur(X, Jeu.Scores[ligne][j]);
+    }
+    CalculeTotaux(Jeu, Joueur);
+    Jeu.ZoneHaut = YTotal1;
+    Inscrit_Valeur(X, Jeu.Scores[LigneTotal1][j]);
+    Jeu.ZoneHaut = YTotal2;
+    Inscrit_Valeur(X, Jeu.Scores[LigneTotal2][j]);
+    Jeu.ZoneHaut = YScore;
+    Inscrit_Valeur(X, Jeu.Totaux[j]);
+}
+
+void TCadreGeneral::InitTableau(bool Redessine) {
+    Tableau(Redessine);
+    if (NouvelleFeuille(Jeu, Redessine))
+        Rempli_Tableau(2);
+}
+
+void TCadreGeneral::Signale_joueur() {
+    for (int b = 1; b <= Jeu.NbJoueurs && b <= MaxJoueurs; ++b)
+        EcritTexte(b == Jeu.JoueurCourant ? 1 : 0, XNom(b), YNoms,
+                   NomCourt(Jeu.Joueurs[static_cast<std::size_t>(b)]));
+}
+
+void TCadreGeneral::PlaceVisage() {
+    const TPlanVisage plan = PlanVisage(Jeu);
+    if (!plan.Redessine)
+        return;
+    Fill_Rect(VisageHaut, VisageGauche, VisageBas, VisageDroite, 2);
+    Signale_joueur();
+    if (plan.Ovale)
+        DessineImage(VisageGauche, VisageHaut, ovale);
+    else
+        for (int k = 1; k <= plan.NbTetes; ++k)
+            DessineListe(XTete(k), VisageHaut, tetes, plan.Visage);
+    AppliqueVisage(Jeu, plan);
+}

@@ -8,5 +8,6 @@ using Arguments = std::vector<std::string>;
 
 // Each returns the program's exit code.
 int CommandeReflexion(const Arguments &arguments);
+int CommandeRoster(const Arguments &arguments);
 int CommandeScore(const Arguments &arguments);
 int CommandeSimule(const Arguments &arguments);

@@ -21,6 +21,7 @@ constexpr TSousCommande SousCommandes[] = {
     {"score", &CommandeScore,
      "score      < {\"dice\":[..5],\"sheet\":[..14],\"row\":k,\"human\":true|false}  par ligne"},
     {"simule", &CommandeSimule, "simule --parties N [--graine G]"},
+    {"roster", &CommandeRoster, "roster     < {\"line\":\"Alice, Bob\"}  par ligne"},
 };
 
 void Usage(std::ostream &o) {

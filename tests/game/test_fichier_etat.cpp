@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -683,13 +685,33 @@ TEST_F(FichierEtatDossier, UneEcritureInterrompueLaisseLAncienFichier) {
     EXPECT_EQ(Lu(LitOctets(Fichier())).NumTour, 9);
 }
 
+// Root reads every file whatever its permissions: for the time of a test it then plays
+// the ordinary user "nobody", so the test runs the same on a developer's machine and in CI.
+class CommeUnUtilisateurOrdinaire {
+  public:
+    CommeUnUtilisateurOrdinaire() { actif_ = geteuid() == 0 && seteuid(65534) == 0; }
+    ~CommeUnUtilisateurOrdinaire() {
+        if (actif_ && seteuid(0) != 0)
+            std::abort();
+    }
+    CommeUnUtilisateurOrdinaire(const CommeUnUtilisateurOrdinaire &) = delete;
+    CommeUnUtilisateurOrdinaire &operator=(const CommeUnUtilisateurOrdinaire &) = delete;
+
+  private:
+    bool actif_ = false;
+};
+
 TEST_F(FichierEtatDossier, UnFichierIlisibleEstRemplaceParLeFichierParDefaut) {
     Ecrit(Fichier(), ContenuEtat(PartieEnCours(), false));
     fs::permissions(Fichier(), fs::perms::none);
-    if (std::ifstream(Fichier()).is_open())
-        GTEST_SKIP() << "permissions do not keep this user from reading";
+    fs::permissions(dossier, fs::perms::all);
     TEtatJeu e;
-    ASSERT_TRUE(LireEtat(e, dossier));
+    {
+        CommeUnUtilisateurOrdinaire utilisateur;
+        if (std::ifstream(Fichier()).is_open())
+            GTEST_SKIP() << "permissions do not keep this user from reading";
+        ASSERT_TRUE(LireEtat(e, dossier));
+    }
     EXPECT_EQ(e.NumTour, 14);
     EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut());
 }

@@ -220,10 +220,13 @@ class BoutEnBout : public ::testing::Test {
     Display *x = nullptr;
 };
 
-// Where the opaque pixels of the picture are, the screen shows exactly them.
-void AttendImage(const QImage &vue, QPoint coin, const QString &nom) {
-    const QImage dessin(QStringLiteral(IVOLANE_IMAGES "/%1.png").arg(nom));
+// Where the opaque pixels of the picture (of its frame `cadre`, for a sprite sheet) are,
+// the screen shows exactly them.
+void AttendImage(const QImage &vue, QPoint coin, const QString &nom, QRect cadre = {}) {
+    QImage dessin(QStringLiteral(IVOLANE_IMAGES "/%1.png").arg(nom));
     ASSERT_FALSE(dessin.isNull()) << nom.toStdString();
+    if (cadre.isValid())
+        dessin = dessin.copy(cadre);
     int differents = 0, compares = 0;
     for (int y = 0; y < dessin.height(); ++y)
         for (int x = 0; x < dessin.width(); ++x)
@@ -330,4 +333,74 @@ TEST_F(BoutEnBout, UnFichierImpossibleACreerArreteAvecLeCodeUn) {
                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                            QStringLiteral("Ivolane")},
                           affichage, 5000));
+}
+
+TEST_F(BoutEnBout, UnePartieRepriseMontreSaFeuilleSesNomsEtSesVisages) {
+    // Alice: 105 above, 100 below, bonus 30; Bob: 7 on the As row; Zoé: nothing yet.
+    // Bob's turn, after his first throw: two throws left.
+    QByteArray f = "005010015020025030030999025999040000005030\r\n"
+                   "007999999999999999999999999999999999999999\r\n";
+    for (int j = 3; j <= 8; ++j)
+        f += "999999999999999999999999999999999999999999\r\n";
+    f += "Alice,Bob,Zo\xe9, \r\n";
+    for (int r = 0; r <= 10; ++r)
+        f += "0000000000000000000000000000000\r\n";
+    f += "352611111100032200\r\n";
+    Ecrit(f);
+    Lance();
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    const QImage v = Vue(w);
+    ASSERT_FALSE(v.isNull());
+
+    // Digits right-aligned in the slots X + 3, X + 11, X + 19 of column X = 52 + 29 j,
+    // at the window row's y − 23.
+    struct Cellule {
+        int j, yFenetre;
+        const char *chiffres; // three slots, a space for an empty one
+    } cellules[] = {
+        {1, 36, "  5"},  {1, 124, "105"}, {1, 244, "100"}, {1, 262, " 30"}, {1, 280, "235"},
+        {2, 36, "  7"},  {2, 124, "  7"}, {2, 280, "  7"}, {3, 280, "  0"}, {2, 50, "   "},
+    };
+    for (const auto &c : cellules) {
+        SCOPED_TRACE(std::to_string(c.j) + " @" + std::to_string(c.yFenetre));
+        const int x = 52 + 29 * c.j, y = c.yFenetre - 23;
+        for (int k = 0; k < 3; ++k) {
+            const char chiffre = c.chiffres[k];
+            const QPoint coin(x + 3 + 8 * k, y);
+            if (chiffre == ' ') {
+                for (int dy = 0; dy < 13; ++dy)
+                    for (int dx = 0; dx < 8; ++dx)
+                        ASSERT_EQ(v.pixelColor(coin + QPoint(dx, dy)), QColor(Qt::white)) << k;
+            } else {
+                AttendImage(v, coin, QStringLiteral("chiffres"), QRect(8 * (chiffre - '0'), 0, 8, 13));
+            }
+        }
+    }
+    // Three columns: the right edge at 82 + 3 · 29, then the mat.
+    AttendImage(v, {169, 8}, QStringLiteral("score_d"));
+    EXPECT_EQ(v.pixelColor(178, 150), QColor(0, 171, 0));
+
+    // The names row: Bob, whose turn it is, on yellow.
+    for (int j = 1; j <= 3; ++j) {
+        const int x = 83 + 29 * (j - 1);
+        const QColor fond = j == 2 ? QColor(255, 255, 0) : QColor(Qt::white);
+        EXPECT_EQ(v.pixelColor(x - 1, 275), fond) << j;
+        EXPECT_EQ(v.pixelColor(x + 26, 287), fond) << j;
+        int encre = 0;
+        for (int y = 275; y < 288; ++y)
+            for (int xx = x; xx < x + 26; ++xx)
+                if (qGray(v.pixel(xx, y)) < 100)
+                    ++encre;
+        EXPECT_GT(encre, 10) << j;
+    }
+
+    // Bob's face (B: face 4) once per throw left, the third place bare.
+    AttendImage(v, {346, 306}, QStringLiteral("tetes"), QRect(4 * 28, 0, 28, 26));
+    AttendImage(v, {383, 306}, QStringLiteral("tetes"), QRect(4 * 28, 0, 28, 26));
+    for (QPoint p : {QPoint(420, 306), QPoint(434, 319), QPoint(447, 331)})
+        EXPECT_EQ(v.pixelColor(p), QColor(0, 171, 0)) << p.x() << "," << p.y();
+
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
 }

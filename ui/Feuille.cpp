@@ -27,8 +27,7 @@ constexpr int XNom(int j) {
 std::string NomCourt(const NomJoueur &nom) {
     std::string court = nom.str().substr(0, 3);
     for (char &c : court)
-        if (c == EspaceNom)
-            c = ' ';
+        if (c == EspaceNom) c = ' ';
     return court;
 }
 
@@ -74,17 +73,14 @@ void TCadreGeneral::Inscrit_Valeur(int X, int Nombre) {
     // Digits beyond the three slots cannot come from a game; the slots show the last three.
     const int centaines = Nombre / 100 % 10;
     const int dizaines = Nombre % 100 / 10;
-    if (centaines > 0)
-        DessineListe(X + 3, Y - 23, chiffre, centaines);
-    if (dizaines > 0 || centaines > 0)
-        DessineListe(X + 11, Y - 23, chiffre, dizaines);
+    if (centaines > 0) DessineListe(X + 3, Y - 23, chiffre, centaines);
+    if (dizaines > 0 || centaines > 0) DessineListe(X + 11, Y - 23, chiffre, dizaines);
     DessineListe(X + 19, Y - 23, chiffre, Nombre % 10);
 }
 
 void TCadreGeneral::Tableau(bool Redessine) {
     const std::uint8_t nombre = AnalyseEngages(Jeu);
-    if (Redessine)
-        Fill_Rect(0, 0, 300, 526, 2);
+    if (Redessine) Fill_Rect(0, 0, 300, 526, 2);
     Jeu.NbJoueurs = nombre;
     DessineImage(FeuilleX, FeuilleY, score_g);
     for (int b = 1; b <= Jeu.NbJoueurs; ++b)
@@ -107,14 +103,12 @@ void TCadreGeneral::Tableau(bool Redessine) {
 }
 
 void TCadreGeneral::Rempli_Tableau(int Joueur) {
-    if (Joueur < 1 || Joueur > MaxJoueurs)
-        return;
+    if (Joueur < 1 || Joueur > MaxJoueurs) return;
     const auto j = static_cast<std::size_t>(Joueur);
     const int X = XColonne(Joueur);
     for (std::size_t ligne = 1; ligne <= LigneBonus; ++ligne) {
         Jeu.ZoneHaut = LignesY[ligne];
-        if (Jeu.Scores[ligne][j] < CaseVide)
-            Inscrit_Valeur(X, Jeu.Scores[ligne][j]);
+        if (Jeu.Scores[ligne][j] < CaseVide) Inscrit_Valeur(X, Jeu.Scores[ligne][j]);
     }
     CalculeTotaux(Jeu, Joueur);
     Jeu.ZoneHaut = YTotal1;
@@ -127,8 +121,7 @@ void TCadreGeneral::Rempli_Tableau(int Joueur) {
 
 void TCadreGeneral::InitTableau(bool Redessine) {
     Tableau(Redessine);
-    if (NouvelleFeuille(Jeu, Redessine))
-        Rempli_Tableau(2);
+    if (NouvelleFeuille(Jeu, Redessine)) Rempli_Tableau(2);
 }
 
 void TCadreGeneral::Signale_joueur() {
@@ -139,8 +132,7 @@ void TCadreGeneral::Signale_joueur() {
 
 void TCadreGeneral::PlaceVisage() {
     const TPlanVisage plan = PlanVisage(Jeu);
-    if (!plan.Redessine)
-        return;
+    if (!plan.Redessine) return;
     Fill_Rect(VisageHaut, VisageGauche, VisageBas, VisageDroite, 2);
     Signale_joueur();
     if (plan.Ovale)

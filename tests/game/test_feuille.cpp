@@ -61,8 +61,10 @@ TEST(NouvelleFeuille, LeRecordGardeLeMeilleurDesDeuxJeux) {
         {"moins que le record", Modeste, Record, Record},
         {"égalité: le record reste", Egal, Record, Record},
         {"plus: la colonne entière, cases vides et bonus compris", Meilleur, Record, Meilleur},
-        {"un record vide contre un jeu à zéro: égalité", {0, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999},
-         Vide, Vide},
+        {"un record vide contre un jeu à zéro: égalité",
+         {0, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999},
+         Vide,
+         Vide},
         {"un record vide battu", Modeste, Vide, Modeste},
     };
     for (const auto &c : cas) {

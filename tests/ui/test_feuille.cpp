@@ -23,9 +23,15 @@ namespace {
 const QColor Blanc(255, 255, 255), Jaune(255, 255, 0), Vert(0, 171, 0);
 
 // Column position of player j as the cells are addressed, and the top of a row's cells.
-int XCol(int j) { return 52 + 29 * j; }
-int HautLigne(int yFenetre) { return yFenetre - 23; }
-int XNom(int j) { return 83 + 29 * (j - 1); }
+int XCol(int j) {
+    return 52 + 29 * j;
+}
+int HautLigne(int yFenetre) {
+    return yFenetre - 23;
+}
+int XNom(int j) {
+    return 83 + 29 * (j - 1);
+}
 
 // The window on an empty sheet, its heartbeat stopped: each case draws what it checks.
 class Feuille : public ::testing::Test {
@@ -129,8 +135,8 @@ TEST_F(Feuille, RemplirAvecLesCodesDeCouleur) {
         QColor attendu;
     } cas[] = {
         // Codes beyond 2 keep the colour last set: yellow after 1, green after 2.
-        {20, 0, Blanc}, {40, 1, Jaune}, {60, 7, Jaune}, {80, 255, Jaune},
-        {100, 2, Vert}, {120, 3, Vert},  {140, 0, Blanc},
+        {20, 0, Blanc}, {40, 1, Jaune}, {60, 7, Jaune},  {80, 255, Jaune},
+        {100, 2, Vert}, {120, 3, Vert}, {140, 0, Blanc},
     };
     f->Fill_Rect(0, 390, 300, 420, 1);
     for (const auto &c : cas)
@@ -152,7 +158,8 @@ TEST_F(Feuille, UnNombreSAligneADroiteSansZerosEnTete) {
     struct Cas {
         int nombre;
         const char *lu;
-    } cas[] = {{0, "0"}, {7, "7"}, {10, "10"}, {100, "100"}, {105, "105"}, {999, "999"}, {60, "60"}};
+    } cas[] = {{0, "0"},     {7, "7"},     {10, "10"}, {100, "100"},
+               {105, "105"}, {999, "999"}, {60, "60"}};
     for (int j : {1, 8})
         for (const auto &c : cas) {
             SCOPED_TRACE(std::to_string(j) + " " + std::to_string(c.nombre));
@@ -218,10 +225,10 @@ TEST_F(Feuille, UneColonneRestaureeMontreSesCasesEtSesTotaux) {
         int j, yFenetre;
         const char *lu;
     } cas[] = {
-        {1, YTotal1, "0"},   {1, YTotal2, "0"},  {1, YScore, "0"},   {2, LignesY[1], "1"},
-        {2, LignesY[2], "6"}, {2, YTotal1, "7"},  {2, LignesY[7], "10"}, {2, YTotal2, "10"},
-        {2, YScore, "17"},   {3, YTotal1, "105"}, {3, YTotal2, "100"}, {3, LignesY[14], "30"},
-        {3, YScore, "235"},  {3, LignesY[12], "0"}, {3, LignesY[6], "30"},
+        {1, YTotal1, "0"},    {1, YTotal2, "0"},     {1, YScore, "0"},      {2, LignesY[1], "1"},
+        {2, LignesY[2], "6"}, {2, YTotal1, "7"},     {2, LignesY[7], "10"}, {2, YTotal2, "10"},
+        {2, YScore, "17"},    {3, YTotal1, "105"},   {3, YTotal2, "100"},   {3, LignesY[14], "30"},
+        {3, YScore, "235"},   {3, LignesY[12], "0"}, {3, LignesY[6], "30"},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(std::to_string(c.j) + " @" + std::to_string(c.yFenetre));
@@ -294,8 +301,8 @@ TEST_F(Feuille, LesVisagesUnParLancerRestantEtLOvaleSansLancer) {
         int visage;
         bool ordi; // the computer's turn starts
     } cas[] = {
-        {1, 1, 3, 4, false}, {1, 2, 2, 4, false}, {1, 3, 1, 4, false}, {1, 4, -1, 0, false},
-        {1, 5, 3, 4, false}, {2, 2, 2, 7, false}, {3, 1, 3, 10, true}, {3, 5, 3, 10, true},
+        {1, 1, 3, 4, false},  {1, 2, 2, 4, false},  {1, 3, 1, 4, false}, {1, 4, -1, 0, false},
+        {1, 5, 3, 4, false},  {2, 2, 2, 7, false},  {3, 1, 3, 10, true}, {3, 5, 3, 10, true},
         {3, 2, 2, 10, false}, {3, 4, -1, 0, false},
     };
     const QImage vide = [] {
@@ -317,7 +324,8 @@ TEST_F(Feuille, LesVisagesUnParLancerRestantEtLOvaleSansLancer) {
             EXPECT_EQ(Ecarts({346, 306}, Sur(f->ovale, Vert)), 0);
         } else {
             for (int k = 1; k <= 3; ++k)
-                EXPECT_EQ(Ecarts({309 + 37 * k, 306}, k <= c.tetes ? Sur(f->tetes.Image(c.visage), Vert) : vide),
+                EXPECT_EQ(Ecarts({309 + 37 * k, 306},
+                                 k <= c.tetes ? Sur(f->tetes.Image(c.visage), Vert) : vide),
                           0)
                     << k;
         }

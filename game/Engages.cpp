@@ -9,9 +9,7 @@ namespace {
 constexpr std::size_t MaxNom = NomJoueur::capacite();
 
 // Upper case for a..z only: accented letters stay as they were typed.
-char Majuscule(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char Majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string EnMajuscules(std::string_view s) {
     std::string r(s);
@@ -38,7 +36,8 @@ void TraiteEspaces(std::string &s) {
 
 std::uint8_t AnalyseEngages(TEtatJeu &e) {
     std::string s = e.ListeEngages.str();
-    if (s.empty()) s = "YAM,";
+    if (s.empty())
+        s = "YAM,";
     TraiteEspaces(s);
     s.erase(0, s.find_first_not_of(','));
 
@@ -69,7 +68,8 @@ std::uint8_t AnalyseEngages(TEtatJeu &e) {
 }
 
 void RegleNomOrdinateur(NomJoueur &nom) {
-    if (EnMajuscules(nom) == "YAM") nom = "YAM";
+    if (EnMajuscules(nom) == "YAM")
+        nom = "YAM";
 }
 
 int ChoixVisage(std::string_view nom) {
@@ -78,7 +78,8 @@ int ChoixVisage(std::string_view nom) {
     // names; a final é is left alone so that René does not end like Renée.
     for (std::size_t k = 0; k + 1 < n.size(); ++k) {
         const auto c = static_cast<unsigned char>(n[k]);
-        if (c == 232 || c == 233) n[k] = 'E';
+        if (c == 232 || c == 233)
+            n[k] = 'E';
     }
     // An empty name cannot come from the roster; it takes the face of initial code 0.
     const int initiale = n.empty() ? 0 : static_cast<unsigned char>(n.front());
@@ -86,9 +87,12 @@ int ChoixVisage(std::string_view nom) {
     const int femme = homme + 4;
 
     int visage = homme;
-    if (!n.empty() && (n.back() == 'A' || n.back() == 'E')) visage = femme;
-    if (n == "YAM") visage = VisageOrdinateur;
-    if (n == "CLAUDE" || n == "DOMINIQUE" || n == "XXX") visage = VisageNeutre;
+    if (!n.empty() && (n.back() == 'A' || n.back() == 'E'))
+        visage = femme;
+    if (n == "YAM")
+        visage = VisageOrdinateur;
+    if (n == "CLAUDE" || n == "DOMINIQUE" || n == "XXX")
+        visage = VisageNeutre;
     if (std::find(PrenomsMasculins.begin(), PrenomsMasculins.end(), n) != PrenomsMasculins.end())
         visage = homme;
     if (std::find(PrenomsFeminins.begin(), PrenomsFeminins.end(), n) != PrenomsFeminins.end())
@@ -101,7 +105,8 @@ int ChoixVisage(std::string_view nom) {
     // and a compound written in one word such as Jeanmarie.
     if (n.starts_with("JEAN")) {
         const char suivant = n.size() > 4 ? n[4] : '\0';
-        if (suivant != 'E' && suivant != 'I' && suivant != 'N') visage = homme;
+        if (suivant != 'E' && suivant != 'I' && suivant != 'N')
+            visage = homme;
     }
     return visage;
 }
@@ -119,9 +124,11 @@ TPlanVisage PlanVisage(const TEtatJeu &e) {
 }
 
 void AppliqueVisage(TEtatJeu &e, const TPlanVisage &plan) {
-    if (!plan.Redessine) return;
+    if (!plan.Redessine)
+        return;
     e.VisageAffiche = plan.Etat;
-    if (plan.LanceOrdi) e.EtapeOrdi = 1;
+    if (plan.LanceOrdi)
+        e.EtapeOrdi = 1;
 }
 
 void NormaliseJoueurCourant(TEtatJeu &e) {

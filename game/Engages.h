@@ -47,9 +47,7 @@ int ChoixVisage(std::string_view nom);
 // or the pointer on its oval when the player must choose a row.
 inline constexpr int VisageGauche = 346, VisageHaut = 306, VisageDroite = 457, VisageBas = 334;
 // x of the k-th face drawn (k = 1..3), in drawing coordinates; y is VisageHaut.
-constexpr int XTete(int k) {
-    return 309 + 37 * k;
-}
+constexpr int XTete(int k) { return 309 + 37 * k; }
 
 // What the faces area must show for the present throw state. The window clears the
 // area and draws exactly this when Redessine is set, then hands the plan back to

@@ -82,7 +82,9 @@ struct TEtatJeu {
     std::uint8_t TourSeuilHaut = 0;
 
     // Cell (c, r) of the mat, c = 0..30 from the right, r = 0..10.
-    std::uint8_t &Case(int c, int r) { return Tapis.at(static_cast<std::size_t>(c * TapisLignes + r)); }
+    std::uint8_t &Case(int c, int r) {
+        return Tapis.at(static_cast<std::size_t>(c * TapisLignes + r));
+    }
     std::uint8_t Case(int c, int r) const {
         return Tapis.at(static_cast<std::size_t>(c * TapisLignes + r));
     }

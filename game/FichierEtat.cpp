@@ -26,9 +26,7 @@ constexpr std::uint8_t CaseGardee = 7;
 constexpr std::uint8_t CaseAncre = 9;
 constexpr std::uint8_t CasePose = 16;
 
-char Chiffre(std::int64_t valeur) {
-    return static_cast<char>(48 + valeur);
-}
+char Chiffre(std::int64_t valeur) { return static_cast<char>(48 + valeur); }
 
 // A CR would end the roster line early and a code 26 would end the file there, shifting
 // or losing everything after it; such a character in a name is stored as '?'.
@@ -45,7 +43,8 @@ std::array<std::string_view, NbLignesFichier> DecoupeLignes(std::string_view oct
     std::array<std::string_view, NbLignesFichier> lignes{};
     std::size_t pos = 0;
     for (auto &ligne : lignes) {
-        if (pos >= octets.size()) break;
+        if (pos >= octets.size())
+            break;
         const auto cr = octets.find('\r', pos);
         if (cr == std::string_view::npos) {
             ligne = octets.substr(pos);
@@ -53,7 +52,8 @@ std::array<std::string_view, NbLignesFichier> DecoupeLignes(std::string_view oct
         } else {
             ligne = octets.substr(pos, cr - pos);
             pos = cr + 1;
-            if (pos < octets.size() && octets[pos] == '\n') ++pos;
+            if (pos < octets.size() && octets[pos] == '\n')
+                ++pos;
         }
     }
     return lignes;
@@ -61,7 +61,8 @@ std::array<std::string_view, NbLignesFichier> DecoupeLignes(std::string_view oct
 
 // Characters premier..premier+nombre-1 (from 1) of a line, fewer when it is shorter.
 std::string_view Caracteres(std::string_view ligne, std::size_t premier, std::size_t nombre) {
-    if (premier > ligne.size()) return {};
+    if (premier > ligne.size())
+        return {};
     return ligne.substr(premier - 1, nombre);
 }
 
@@ -69,9 +70,11 @@ std::string_view Caracteres(std::string_view ligne, std::size_t premier, std::si
 // came before it: the saved game on disk must not be replaced because of it.
 std::optional<std::string> LitFichier(const std::filesystem::path &chemin) {
     std::error_code ec;
-    if (std::filesystem::is_directory(chemin, ec)) return std::nullopt;
+    if (std::filesystem::is_directory(chemin, ec))
+        return std::nullopt;
     std::ifstream f(chemin, std::ios::binary);
-    if (!f.is_open()) return std::nullopt;
+    if (!f.is_open())
+        return std::nullopt;
     std::string octets;
     std::array<char, 4096> tampon;
     while (f.read(tampon.data(), tampon.size()) || f.gcount() > 0)
@@ -99,10 +102,13 @@ std::FILE *CreeTemporaire(const std::filesystem::path &dossier, std::filesystem:
     for (int essai = 0; essai < 16; ++essai) {
         chemin = dossier / (std::string(NomFichierEtat) + "." + SuffixeAleatoire() + ".tmp");
         std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::symlink_status(chemin, ec))) continue;
+        if (std::filesystem::exists(std::filesystem::symlink_status(chemin, ec)))
+            continue;
         // "x": never follows or reuses a name someone else created meanwhile
-        if (std::FILE *f = std::fopen(chemin.c_str(), "wbx")) return f;
-        if (!std::filesystem::is_directory(dossier, ec)) return nullptr;
+        if (std::FILE *f = std::fopen(chemin.c_str(), "wbx"))
+            return f;
+        if (!std::filesystem::is_directory(dossier, ec))
+            return nullptr;
     }
     return nullptr;
 }
@@ -151,7 +157,8 @@ std::string FormatNombre(std::int64_t valeur, int largeur) {
         reste /= 10;
     } while (reste != 0);
     const auto voulu = static_cast<std::size_t>(std::max(largeur - (negatif ? 1 : 0), 0));
-    if (chiffres.size() < voulu) chiffres.insert(0, voulu - chiffres.size(), '0');
+    if (chiffres.size() < voulu)
+        chiffres.insert(0, voulu - chiffres.size(), '0');
     return negatif ? "-" + chiffres : chiffres;
 }
 
@@ -212,7 +219,8 @@ bool EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dos
     const std::string texte = ContenuEtat(e, Defaut);
     std::filesystem::path temporaire;
     std::FILE *f = CreeTemporaire(dossier, temporaire);
-    if (!f) return false;
+    if (!f)
+        return false;
     bool reussi = std::fwrite(texte.data(), 1, texte.size(), f) == texte.size();
     reussi = std::fflush(f) == 0 && reussi;
     reussi = !std::ferror(f) && reussi;
@@ -229,7 +237,8 @@ bool EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dos
         std::filesystem::rename(temporaire, dossier / NomFichierEtat, ec);
         reussi = !ec;
     }
-    if (!reussi) std::filesystem::remove(temporaire, ec);
+    if (!reussi)
+        std::filesystem::remove(temporaire, ec);
     return reussi;
 }
 
@@ -273,30 +282,35 @@ void NormaliseEtat(TEtatJeu &e) {
     // A cell the game cannot have written is taken as empty, so it can still be played.
     for (std::size_t r = 1; r <= 14; ++r)
         for (auto &valeur : e.Scores[r])
-            if (valeur < 0 || valeur > CaseVide) valeur = CaseVide;
+            if (valeur < 0 || valeur > CaseVide)
+                valeur = CaseVide;
     for (auto &de : e.Des)
         de.Valeur = std::clamp<std::int32_t>(de.Valeur, 1, 6);
     for (auto &cote : e.DeDeCote)
         cote = cote ? 1 : 0;
     NormaliseTapis(e);
     e.NumTour = Borne(e.NumTour, 1, 14);
-    if (e.JoueurCourant < 1 || e.JoueurCourant > MaxJoueurs) e.JoueurCourant = 1;
+    if (e.JoueurCourant < 1 || e.JoueurCourant > MaxJoueurs)
+        e.JoueurCourant = 1;
     e.NumLancer = Borne(e.NumLancer, 1, 5);
     if (e.NumLancer <= 4)
         e.DesEnJeu = static_cast<std::uint8_t>(std::count(e.DeDeCote.begin(), e.DeDeCote.end(), 0));
     else
         e.DesEnJeu = Borne(e.DesEnJeu, 0, 5);
-    if (e.EtapeOrdi < 0 || e.EtapeOrdi > 5) e.EtapeOrdi = 1;
+    if (e.EtapeOrdi < 0 || e.EtapeOrdi > 5)
+        e.EtapeOrdi = 1;
 }
 
 bool LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
     const auto chemin = dossier / NomFichierEtat;
     auto octets = LitFichier(chemin);
     if (!octets) {
-        if (!EcrireEtat(e, true, dossier)) return false;
+        if (!EcrireEtat(e, true, dossier))
+            return false;
         octets = LitFichier(chemin);
         // just written; should it vanish at once, its content is known anyway
-        if (!octets) octets = ContenuEtat(e, true);
+        if (!octets)
+            octets = ContenuEtat(e, true);
     }
     LitContenuEtat(e, *octets);
     NormaliseEtat(e);

@@ -12,10 +12,12 @@ bool FaceRepetee(TEtatJeu &e, int n) {
     e.NbParFace.remplir(0);
     for (std::size_t i = 1; i <= 5; ++i) {
         const int f = e.Des[i].Valeur;
-        if (f >= 1 && f <= 6) ++e.NbParFace[static_cast<std::size_t>(f)];
+        if (f >= 1 && f <= 6)
+            ++e.NbParFace[static_cast<std::size_t>(f)];
     }
     for (std::size_t f = 1; f <= 6; ++f)
-        if (e.NbParFace[f] == n) return true;
+        if (e.NbParFace[f] == n)
+            return true;
     return false;
 }
 
@@ -28,7 +30,8 @@ int NombreDeFace(const TEtatJeu &e, int f) {
 
 bool FacePresente(const TEtatJeu &e, int f) {
     for (std::size_t i = 1; i <= 5; ++i)
-        if (e.Des[i].Valeur == f) return true;
+        if (e.Des[i].Valeur == f)
+            return true;
     return false;
 }
 
@@ -36,7 +39,8 @@ unsigned FacesPresentes(const TEtatJeu &e) {
     unsigned faces = 0;
     for (std::size_t i = 1; i <= 5; ++i) {
         const int f = e.Des[i].Valeur;
-        if (f >= 1 && f <= 6) faces |= 1u << f;
+        if (f >= 1 && f <= 6)
+            faces |= 1u << f;
     }
     return faces;
 }
@@ -65,21 +69,14 @@ std::int32_t ValeurFull(TEtatJeu &e) {
     return (FaceRepetee(e, 3) && FaceRepetee(e, 2)) || FaceRepetee(e, 5) ? 25 : 0;
 }
 
-std::int32_t ValeurPetite(TEtatJeu &e) {
-    return PetiteSuite(e) ? 30 : 0;
-}
-std::int32_t ValeurGrande(TEtatJeu &e) {
-    return GrandeSuite(e) ? 40 : 0;
-}
-std::int32_t ValeurYam(TEtatJeu &e) {
-    return FaceRepetee(e, 5) ? 50 : 0;
-}
-std::int32_t ValeurChance(TEtatJeu &e) {
-    return SommeDes(e);
-}
+std::int32_t ValeurPetite(TEtatJeu &e) { return PetiteSuite(e) ? 30 : 0; }
+std::int32_t ValeurGrande(TEtatJeu &e) { return GrandeSuite(e) ? 40 : 0; }
+std::int32_t ValeurYam(TEtatJeu &e) { return FaceRepetee(e, 5) ? 50 : 0; }
+std::int32_t ValeurChance(TEtatJeu &e) { return SommeDes(e); }
 
 std::int32_t ValeurLigne(TEtatJeu &e, int ligne) {
-    if (ligne < LigneAs || ligne > LigneChance) return 0;
+    if (ligne < LigneAs || ligne > LigneChance)
+        return 0;
     return LignesFeuille[static_cast<std::size_t>(ligne)].Valeur(e);
 }
 
@@ -91,7 +88,8 @@ std::int32_t &Cellule(TEtatJeu &e, int ligne, int joueur) {
 std::int32_t SommeLignes(TEtatJeu &e, int de, int a, int joueur) {
     std::int32_t s = 0;
     for (int k = de; k <= a; ++k)
-        if (Cellule(e, k, joueur) < CaseVide) s += Cellule(e, k, joueur);
+        if (Cellule(e, k, joueur) < CaseVide)
+            s += Cellule(e, k, joueur);
     return s;
 }
 
@@ -104,7 +102,8 @@ void CalculeTotal(TEtatJeu &e, int joueur) {
 } // namespace
 
 bool AppliqueBonusHaut(TEtatJeu &e, int joueur) {
-    if (Cellule(e, LigneTotal1, joueur) <= SeuilBonus) return false;
+    if (Cellule(e, LigneTotal1, joueur) <= SeuilBonus)
+        return false;
     std::int32_t &bonus = Cellule(e, LigneBonus, joueur);
     bonus = (bonus == BonusYam || bonus == BonusDouble) ? BonusDouble : BonusHaut;
     return true;
@@ -118,7 +117,8 @@ void CalculeTotaux(TEtatJeu &e, int joueur) {
 
 TMarque MarqueLigne(TEtatJeu &e, int ligne) {
     TMarque m;
-    if (ligne < LigneAs || ligne > LigneChance) return m;
+    if (ligne < LigneAs || ligne > LigneChance)
+        return m;
     const int j = e.JoueurCourant;
     if (ligne == LigneYam && Cellule(e, LigneYam, j) == 50 && FaceRepetee(e, 5)) {
         // A second YAM on a Yam row that holds 50 earns the bonus once, and a turn.
@@ -128,7 +128,8 @@ TMarque MarqueLigne(TEtatJeu &e, int ligne) {
             m.TourEnPlus = true;
             m.CaseRemplie = true;
             m.LigneEcrite = LigneBonus;
-            if (!(e.Joueurs[static_cast<std::size_t>(j)] == "YAM")) m.Message = MessageTourEnPlus;
+            if (!(e.Joueurs[static_cast<std::size_t>(j)] == "YAM"))
+                m.Message = MessageTourEnPlus;
         }
     } else if (Cellule(e, ligne, j) == CaseVide) {
         Cellule(e, ligne, j) = ValeurLigne(e, ligne);

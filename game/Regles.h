@@ -48,9 +48,7 @@ int NombreDeFace(const TEtatJeu &e, int f);
 unsigned FacesPresentes(const TEtatJeu &e);
 
 // What the dice are worth on each writable row; 0 when they do not fit.
-template <int Face> std::int32_t ValeurFace(TEtatJeu &e) {
-    return Face * NombreDeFace(e, Face);
-}
+template <int Face> std::int32_t ValeurFace(TEtatJeu &e) { return Face * NombreDeFace(e, Face); }
 std::int32_t ValeurBrelan(TEtatJeu &e);
 std::int32_t ValeurCarre(TEtatJeu &e);
 std::int32_t ValeurFull(TEtatJeu &e);

@@ -4,9 +4,7 @@
 
 namespace {
 
-std::size_t I(int k) {
-    return static_cast<std::size_t>(k);
-}
+std::size_t I(int k) { return static_cast<std::size_t>(k); }
 
 // What the rules look at, worked out once per call.
 struct TAnalyse {
@@ -29,15 +27,9 @@ struct TAnalyse {
     bool Lancers = false; // throws left
 };
 
-bool Libre(const TEtatJeu &e, int k) {
-    return e.Scores[I(k)][e.JoueurCourant] == CaseVide;
-}
-int De(const TEtatJeu &e, int n) {
-    return e.Des[I(n)].Valeur;
-}
-bool Presente(const TAnalyse &a, int f) {
-    return (a.Faces >> f) & 1u;
-}
+bool Libre(const TEtatJeu &e, int k) { return e.Scores[I(k)][e.JoueurCourant] == CaseVide; }
+int De(const TEtatJeu &e, int n) { return e.Des[I(n)].Valeur; }
+bool Presente(const TAnalyse &a, int f) { return (a.Faces >> f) & 1u; }
 
 TAnalyse Analyse(TEtatJeu &e) {
     TAnalyse a;
@@ -54,20 +46,23 @@ TAnalyse Analyse(TEtatJeu &e) {
     FaceRepetee(e, 5);
     const auto repetee = [&](int n) {
         for (std::size_t f = 1; f <= 6; ++f)
-            if (e.NbParFace[f] == n) return true;
+            if (e.NbParFace[f] == n)
+                return true;
         return false;
     };
     for (int n : {5, 4, 3})
         if (repetee(n)) {
             a.Serie = n;
             for (int f = 1; f <= 6; ++f)
-                if (e.NbParFace[I(f)] == n) a.V = f;
+                if (e.NbParFace[I(f)] == n)
+                    a.V = f;
             break;
         }
     a.Paire = repetee(2);
     if (a.Paire) {
         for (int f = 6; f >= 1; --f)
-            if (e.NbParFace[I(f)] == 2) a.V1 = f; // ends on the lowest
+            if (e.NbParFace[I(f)] == 2)
+                a.V1 = f; // ends on the lowest
         if (a.Serie != 3)
             for (int f = a.V1 + 1; f <= 6; ++f)
                 if (e.NbParFace[I(f)] == 2) {
@@ -80,13 +75,15 @@ TAnalyse Analyse(TEtatJeu &e) {
     auto p = [&](int f) { return Presente(a, f); };
     a.Grande = GrandeSuite(e);
     a.Petite = PetiteSuite(e);
-    if (a.Petite) a.SortePetite = p(1) && p(2) ? 1 : p(2) && p(3) ? 2 : 3;
+    if (a.Petite)
+        a.SortePetite = p(1) && p(2) ? 1 : p(2) && p(3) ? 2 : 3;
     if (p(1) && p(2) && p(4) && p(5))
         a.SorteTrou = 1;
     else if (p(2) && p(3) && p(5) && p(6))
         a.SorteTrou = 2;
     for (int k = 1; k <= 4; ++k)
-        if (p(k) && p(k + 1) && p(k + 2)) a.SorteSuite3 = k;
+        if (p(k) && p(k + 1) && p(k + 2))
+            a.SorteSuite3 = k;
 
     a.Tot = e.NumTour <= e.TourSeuilBas;
     a.Tard = e.NumTour > e.TourSeuilHaut;
@@ -115,87 +112,115 @@ bool GarderQuatreSurCinq(TEtatJeu &e, int v) {
 }
 
 bool GroupeA(TEtatJeu &e, const TAnalyse &a) {
-    if (a.YamOuvert) return Marque(e, LigneYam);
+    if (a.YamOuvert)
+        return Marque(e, LigneYam);
     if (Libre(e, LigneCarre) || Libre(e, LigneBrelan)) {
         const int r = Libre(e, LigneCarre) ? LigneCarre : LigneBrelan;
         auto relance = [&] {
             FixerTous(e, 1);
             RelancerDe(e, 1);
-            if (r == LigneBrelan) RelancerDe(e, 2);
+            if (r == LigneBrelan)
+                RelancerDe(e, 2);
             return true;
         };
-        if (a.SommeHaute) return Marque(e, r);
-        if (a.Tard) return a.Lancers ? relance() : Marque(e, r);
+        if (a.SommeHaute)
+            return Marque(e, r);
+        if (a.Tard)
+            return a.Lancers ? relance() : Marque(e, r);
         if (a.Milieu) {
-            if (Libre(e, LigneFull)) return Marque(e, LigneFull);
-            if (Libre(e, a.V)) return Marque(e, a.V);
+            if (Libre(e, LigneFull))
+                return Marque(e, LigneFull);
+            if (Libre(e, a.V))
+                return Marque(e, a.V);
             return a.Lancers ? relance() : Marque(e, r);
         }
     }
-    if (Libre(e, LigneChance) && a.SommeHaute) return Marque(e, LigneChance);
-    if (Libre(e, a.V)) return Marque(e, a.V);
+    if (Libre(e, LigneChance) && a.SommeHaute)
+        return Marque(e, LigneChance);
+    if (Libre(e, a.V))
+        return Marque(e, a.V);
     return false;
 }
 
 bool GroupeB(TEtatJeu &e, const TAnalyse &a) {
-    if (a.YamOuvert && a.Lancers) return GarderSeulement(e, a.V);
+    if (a.YamOuvert && a.Lancers)
+        return GarderSeulement(e, a.V);
     if (Libre(e, LigneCarre) || Libre(e, LigneBrelan)) {
         const int r = Libre(e, LigneCarre) ? LigneCarre : LigneBrelan;
-        if (a.SommeHaute) return Marque(e, r);
+        if (a.SommeHaute)
+            return Marque(e, r);
         if (a.Tard) {
-            if (!a.Lancers) return Marque(e, r);
+            if (!a.Lancers)
+                return Marque(e, r);
             GarderSeulement(e, a.V);
             RelancerDe(e, r == LigneBrelan && De(e, 1) == a.V ? 1 : 2);
             return true;
         }
         if (a.Milieu) {
-            if (Libre(e, LigneFull) && a.Lancers) return GarderQuatreSurCinq(e, a.V);
-            if (Libre(e, a.V)) return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, a.V);
+            if (Libre(e, LigneFull) && a.Lancers)
+                return GarderQuatreSurCinq(e, a.V);
+            if (Libre(e, a.V))
+                return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, a.V);
             return a.Lancers ? GarderQuatreSurCinq(e, a.V) : Marque(e, r);
         }
     }
-    if (Libre(e, LigneChance) && a.SommeHaute) return Marque(e, LigneChance);
-    if (Libre(e, a.V)) return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, a.V);
+    if (Libre(e, LigneChance) && a.SommeHaute)
+        return Marque(e, LigneChance);
+    if (Libre(e, a.V))
+        return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, a.V);
     return false;
 }
 
 bool GroupeC(TEtatJeu &e, const TAnalyse &a) {
-    if (a.Paire && e.NumTour > e.TourSeuilBas && Libre(e, LigneFull)) return Marque(e, LigneFull);
-    if ((Libre(e, LigneCarre) || a.YamOuvert) && a.Lancers) return GarderSeulement(e, a.V);
+    if (a.Paire && e.NumTour > e.TourSeuilBas && Libre(e, LigneFull))
+        return Marque(e, LigneFull);
+    if ((Libre(e, LigneCarre) || a.YamOuvert) && a.Lancers)
+        return GarderSeulement(e, a.V);
     if (Libre(e, LigneBrelan)) {
-        if (a.SommeHaute) return Marque(e, LigneBrelan);
-        if (a.Tard) return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, LigneBrelan);
+        if (a.SommeHaute)
+            return Marque(e, LigneBrelan);
+        if (a.Tard)
+            return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, LigneBrelan);
         if (a.Milieu) {
-            if (Libre(e, LigneFull) && a.Lancers && !a.Paire) return GarderSeulement(e, a.V);
-            if (Libre(e, a.V)) return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, a.V);
+            if (Libre(e, LigneFull) && a.Lancers && !a.Paire)
+                return GarderSeulement(e, a.V);
+            if (Libre(e, a.V))
+                return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, a.V);
             return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, LigneBrelan);
         }
     }
-    if (Libre(e, LigneChance) && a.SommeHaute) return Marque(e, LigneChance);
-    if (Libre(e, LigneFull) && a.Paire) return Marque(e, LigneFull);
-    if (Libre(e, a.V)) return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, a.V);
+    if (Libre(e, LigneChance) && a.SommeHaute)
+        return Marque(e, LigneChance);
+    if (Libre(e, LigneFull) && a.Paire)
+        return Marque(e, LigneFull);
+    if (Libre(e, a.V))
+        return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, a.V);
     return false;
 }
 
 // Keep all but the pair dice the run rules throw: one of V1, and one of V2 with two pairs.
 void GarderToutSaufPaires(TEtatJeu &e, const TAnalyse &a) {
     FixerTous(e, 1);
-    if (a.Paire) RelancerUnDe(e, a.V1);
-    if (a.DeuxPaires) RelancerUnDe(e, a.V2);
+    if (a.Paire)
+        RelancerUnDe(e, a.V1);
+    if (a.DeuxPaires)
+        RelancerUnDe(e, a.V2);
 }
 
 // A wish that throws nothing would be refused by the throw and come back unchanged:
 // such a rule does not decide, and the wishes and the step go back to what they were.
 bool JetteAuMoinsUnDe(TEtatJeu &e, const Tableau1<std::uint8_t, 5> &avant) {
     for (std::size_t i = 1; i <= 5; ++i)
-        if (e.DesAGarder[i] == 0) return true;
+        if (e.DesAGarder[i] == 0)
+            return true;
     e.DesAGarder = avant;
     e.EtapeOrdi = 4;
     return false;
 }
 
 bool GroupeE(TEtatJeu &e, const TAnalyse &a) {
-    if (a.SommeHaute && Libre(e, LigneChance)) return Marque(e, LigneChance);
+    if (a.SommeHaute && Libre(e, LigneChance))
+        return Marque(e, LigneChance);
     if (a.Lancers) {
         FixerTous(e, 0);
         for (int f = 6; f >= 1; --f)
@@ -205,14 +230,18 @@ bool GroupeE(TEtatJeu &e, const TAnalyse &a) {
             }
         return true;
     }
-    if (a.Paire && Libre(e, a.V1)) return Marque(e, a.V1);
-    if (a.DeuxPaires && Libre(e, a.V2)) return Marque(e, a.V2);
+    if (a.Paire && Libre(e, a.V1))
+        return Marque(e, a.V1);
+    if (a.DeuxPaires && Libre(e, a.V2))
+        return Marque(e, a.V2);
     return Marque(e, LigneDeSacrifice(e));
 }
 
 bool GroupeD(TEtatJeu &e, const TAnalyse &a) {
-    if (a.Grande && Libre(e, LigneGrande)) return Marque(e, LigneGrande);
-    if (a.Grande && Libre(e, LignePetite)) return Marque(e, LignePetite);
+    if (a.Grande && Libre(e, LigneGrande))
+        return Marque(e, LigneGrande);
+    if (a.Grande && Libre(e, LignePetite))
+        return Marque(e, LignePetite);
     if (a.Petite && Libre(e, LigneGrande) && a.Lancers) {
         if (a.Paire) {
             FixerTous(e, 1);
@@ -230,8 +259,10 @@ bool GroupeD(TEtatJeu &e, const TAnalyse &a) {
             return true;
         }
     }
-    if (a.Petite && Libre(e, LignePetite)) return Marque(e, LignePetite);
-    if (!a.Lancers) return GroupeE(e, a);
+    if (a.Petite && Libre(e, LignePetite))
+        return Marque(e, LignePetite);
+    if (!a.Lancers)
+        return GroupeE(e, a);
 
     if (a.SorteTrou != 0 && Libre(e, LigneGrande)) {
         FixerTous(e, 1);
@@ -247,20 +278,30 @@ bool GroupeD(TEtatJeu &e, const TAnalyse &a) {
     const Tableau1<std::uint8_t, 5> avant = e.DesAGarder;
     if (a.SorteSuite3 != 0 && Libre(e, LigneGrande)) {
         GarderToutSaufPaires(e, a);
-        if (a.SorteSuite3 == 1 && Presente(a, 6)) RelancerFace(e, 6);
-        if (a.SorteSuite3 == 4 && Presente(a, 1)) RelancerFace(e, 1);
-        if (JetteAuMoinsUnDe(e, avant)) return true;
+        if (a.SorteSuite3 == 1 && Presente(a, 6))
+            RelancerFace(e, 6);
+        if (a.SorteSuite3 == 4 && Presente(a, 1))
+            RelancerFace(e, 1);
+        if (JetteAuMoinsUnDe(e, avant))
+            return true;
     }
     if (a.SorteSuite3 != 0 && Libre(e, LignePetite)) {
         GarderToutSaufPaires(e, a);
         const int k = a.SorteSuite3;
-        if (k == 1 && Presente(a, 6)) RelancerUnDe(e, 6);
-        if (k == 1 && Presente(a, 5)) RelancerUnDe(e, 5);
-        if (k == 2 && Presente(a, 6)) RelancerUnDe(e, 6);
-        if (k == 3 && Presente(a, 1)) RelancerUnDe(e, 1);
-        if (k == 4 && Presente(a, 2)) RelancerUnDe(e, 2);
-        if (k == 4 && Presente(a, 1)) RelancerUnDe(e, 1);
-        if (JetteAuMoinsUnDe(e, avant)) return true;
+        if (k == 1 && Presente(a, 6))
+            RelancerUnDe(e, 6);
+        if (k == 1 && Presente(a, 5))
+            RelancerUnDe(e, 5);
+        if (k == 2 && Presente(a, 6))
+            RelancerUnDe(e, 6);
+        if (k == 3 && Presente(a, 1))
+            RelancerUnDe(e, 1);
+        if (k == 4 && Presente(a, 2))
+            RelancerUnDe(e, 2);
+        if (k == 4 && Presente(a, 1))
+            RelancerUnDe(e, 1);
+        if (JetteAuMoinsUnDe(e, avant))
+            return true;
     }
     if (a.DeuxPaires && Libre(e, LigneFull) && a.Somme < 20 && e.NumTour > e.TourSeuilBas) {
         FixerTous(e, 0);
@@ -269,21 +310,29 @@ bool GroupeD(TEtatJeu &e, const TAnalyse &a) {
         return true;
     }
     if (a.YamOuvert) {
-        if (a.Paire && Libre(e, a.V1)) return GarderSeulement(e, a.V1);
-        if (a.DeuxPaires && Libre(e, a.V2)) return GarderSeulement(e, a.V2);
-        if (a.Paire) return GarderSeulement(e, a.V1);
+        if (a.Paire && Libre(e, a.V1))
+            return GarderSeulement(e, a.V1);
+        if (a.DeuxPaires && Libre(e, a.V2))
+            return GarderSeulement(e, a.V2);
+        if (a.Paire)
+            return GarderSeulement(e, a.V1);
     }
     if (Libre(e, LigneBrelan) || Libre(e, LigneCarre)) {
-        if (a.Paire && a.V1 >= 5) return GarderSeulement(e, a.V1);
-        if (a.Paire && a.Tard) return GarderSeulement(e, a.V1);
+        if (a.Paire && a.V1 >= 5)
+            return GarderSeulement(e, a.V1);
+        if (a.Paire && a.Tard)
+            return GarderSeulement(e, a.V1);
     }
-    if (a.Paire && Libre(e, a.V1)) return GarderSeulement(e, a.V1);
-    if (a.DeuxPaires && Libre(e, a.V2)) return GarderSeulement(e, a.V2);
+    if (a.Paire && Libre(e, a.V1))
+        return GarderSeulement(e, a.V1);
+    if (a.DeuxPaires && Libre(e, a.V2))
+        return GarderSeulement(e, a.V2);
     if (Libre(e, LigneChance)) {
         FixerTous(e, 0);
         GarderFace(e, 6);
         GarderFace(e, 5);
-        if (Presente(a, 1) || Presente(a, 2) || Presente(a, 3)) GarderFace(e, 4);
+        if (Presente(a, 1) || Presente(a, 2) || Presente(a, 3))
+            GarderFace(e, 4);
         return true;
     }
     return GroupeE(e, a);
@@ -312,19 +361,22 @@ void RelancerUnDe(TEtatJeu &e, int f) {
 
 void RelancerFace(TEtatJeu &e, int f) {
     for (std::size_t i = 1; i <= 5; ++i)
-        if (e.Des[i].Valeur == f) e.DesAGarder[i] = 0;
+        if (e.Des[i].Valeur == f)
+            e.DesAGarder[i] = 0;
     e.EtapeOrdi = 3;
 }
 
 void GarderFace(TEtatJeu &e, int f) {
     for (std::size_t i = 1; i <= 5; ++i)
-        if (e.Des[i].Valeur == f) e.DesAGarder[i] = 1;
+        if (e.Des[i].Valeur == f)
+            e.DesAGarder[i] = 1;
     e.EtapeOrdi = 3;
 }
 
 int LigneDeSacrifice(const TEtatJeu &e) {
     for (std::uint8_t k : OrdreSacrifice)
-        if (Libre(e, k)) return k;
+        if (Libre(e, k))
+            return k;
     return 0;
 }
 
@@ -335,9 +387,12 @@ void Reflexion(TEtatJeu &e) {
         return;
     }
     const TAnalyse a = Analyse(e);
-    if (a.Serie == 5 && GroupeA(e, a)) return;
-    if (a.Serie == 4 && GroupeB(e, a)) return;
-    if (a.Serie == 3 && GroupeC(e, a)) return;
+    if (a.Serie == 5 && GroupeA(e, a))
+        return;
+    if (a.Serie == 4 && GroupeB(e, a))
+        return;
+    if (a.Serie == 3 && GroupeC(e, a))
+        return;
     GroupeD(e, a);
 }
 

@@ -35,7 +35,9 @@ void PauseBulle(int ms) {
         QApplication::setStyle(new StylePause);
 }
 
-int PauseBulleActuelle() { return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay); }
+int PauseBulleActuelle() {
+    return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
+}
 
 void RestaureSiReduite(QWidget *fenetre) {
     if (fenetre && fenetre->isMinimized())

@@ -63,7 +63,9 @@ void TToile::Dessine(int x, int y, const QImage &image) {
     Signale(QRect(QPoint(x, y), image.size()));
 }
 
-void TToile::Dessine(int x, int y, const TListeImages &liste, int k) { Dessine(x, y, liste.Image(k)); }
+void TToile::Dessine(int x, int y, const TListeImages &liste, int k) {
+    Dessine(x, y, liste.Image(k));
+}
 
 void TToile::Texte(int x, int y, const QString &texte) {
     QPainter p(&image_);

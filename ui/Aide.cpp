@@ -120,7 +120,8 @@ TOKBottomDlgAide::TOKBottomDlgAide(QWidget *parent)
     police.setUnderline(true);
     titre->setFont(police);
     titre->setAlignment(Qt::AlignCenter);
-    // Our fonts run wider than the old one: the title grows about its centre rather than lose letters.
+    // Our fonts run wider than the old one: the title grows about its centre rather than lose
+    // letters.
     const int largeur = std::max(84, titre->sizeHint().width());
     titre->setGeometry(16 + 42 - largeur / 2, 288, largeur, 24);
 

@@ -7,7 +7,8 @@
 TOKBottomDlgLogo *OKBottomDlgLogo = nullptr;
 
 TOKBottomDlgLogo::TOKBottomDlgLogo(QWidget *parent)
-    : TFenetreModale(parent, QStringLiteral("             A propos d'Ivolane 2010"), QSize(289, 304), Aqua) {
+    : TFenetreModale(parent, QStringLiteral("             A propos d'Ivolane 2010"),
+                     QSize(289, 304), Aqua) {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setGeometry(0, 0, 289, 305);
     Memo1->setReadOnly(true);

@@ -14,20 +14,17 @@ constexpr int LargeurColonne = 29;
 constexpr int YNoms = 275;
 
 // Left edge of player j's column as the cells are addressed: the pixel before its white cells.
-constexpr int XColonne(int j) {
-    return 52 + LargeurColonne * j;
-}
+constexpr int XColonne(int j) { return 52 + LargeurColonne * j; }
 // Left of the name written in player j's cell of the names row.
-constexpr int XNom(int j) {
-    return 83 + LargeurColonne * (j - 1);
-}
+constexpr int XNom(int j) { return 83 + LargeurColonne * (j - 1); }
 
 // The first three characters of a stored name, which is all a cell holds. The space kept
 // inside a name (code 255) is shown as the space the player typed.
 std::string NomCourt(const NomJoueur &nom) {
     std::string court = nom.str().substr(0, 3);
     for (char &c : court)
-        if (c == EspaceNom) c = ' ';
+        if (c == EspaceNom)
+            c = ' ';
     return court;
 }
 
@@ -73,14 +70,17 @@ void TCadreGeneral::Inscrit_Valeur(int X, int Nombre) {
     // Digits beyond the three slots cannot come from a game; the slots show the last three.
     const int centaines = Nombre / 100 % 10;
     const int dizaines = Nombre % 100 / 10;
-    if (centaines > 0) DessineListe(X + 3, Y - 23, chiffre, centaines);
-    if (dizaines > 0 || centaines > 0) DessineListe(X + 11, Y - 23, chiffre, dizaines);
+    if (centaines > 0)
+        DessineListe(X + 3, Y - 23, chiffre, centaines);
+    if (dizaines > 0 || centaines > 0)
+        DessineListe(X + 11, Y - 23, chiffre, dizaines);
     DessineListe(X + 19, Y - 23, chiffre, Nombre % 10);
 }
 
 void TCadreGeneral::Tableau(bool Redessine) {
     const std::uint8_t nombre = AnalyseEngages(Jeu);
-    if (Redessine) Fill_Rect(0, 0, 300, 526, 2);
+    if (Redessine)
+        Fill_Rect(0, 0, 300, 526, 2);
     Jeu.NbJoueurs = nombre;
     DessineImage(FeuilleX, FeuilleY, score_g);
     for (int b = 1; b <= Jeu.NbJoueurs; ++b)
@@ -103,12 +103,14 @@ void TCadreGeneral::Tableau(bool Redessine) {
 }
 
 void TCadreGeneral::Rempli_Tableau(int Joueur) {
-    if (Joueur < 1 || Joueur > MaxJoueurs) return;
+    if (Joueur < 1 || Joueur > MaxJoueurs)
+        return;
     const auto j = static_cast<std::size_t>(Joueur);
     const int X = XColonne(Joueur);
     for (std::size_t ligne = 1; ligne <= LigneBonus; ++ligne) {
         Jeu.ZoneHaut = LignesY[ligne];
-        if (Jeu.Scores[ligne][j] < CaseVide) Inscrit_Valeur(X, Jeu.Scores[ligne][j]);
+        if (Jeu.Scores[ligne][j] < CaseVide)
+            Inscrit_Valeur(X, Jeu.Scores[ligne][j]);
     }
     CalculeTotaux(Jeu, Joueur);
     Jeu.ZoneHaut = YTotal1;
@@ -121,7 +123,8 @@ void TCadreGeneral::Rempli_Tableau(int Joueur) {
 
 void TCadreGeneral::InitTableau(bool Redessine) {
     Tableau(Redessine);
-    if (NouvelleFeuille(Jeu, Redessine)) Rempli_Tableau(2);
+    if (NouvelleFeuille(Jeu, Redessine))
+        Rempli_Tableau(2);
 }
 
 void TCadreGeneral::Signale_joueur() {
@@ -132,7 +135,8 @@ void TCadreGeneral::Signale_joueur() {
 
 void TCadreGeneral::PlaceVisage() {
     const TPlanVisage plan = PlanVisage(Jeu);
-    if (!plan.Redessine) return;
+    if (!plan.Redessine)
+        return;
     Fill_Rect(VisageHaut, VisageGauche, VisageBas, VisageDroite, 2);
     Signale_joueur();
     if (plan.Ovale)

@@ -43,7 +43,8 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     GodetPlein = ImageRessource(QStringLiteral("GodetPlein"));
     ovale = ImageRessource(QStringLiteral("ovale"));
 
-    auto bouton = [this](int x, int y, const char *nom, const char *hint, void (TCadreGeneral::*action)()) {
+    auto bouton = [this](int x, int y, const char *nom, const char *hint,
+                         void (TCadreGeneral::*action)()) {
         auto *b = new TPixigne(this);
         b->Place(x, y, ImageRessource(QStringLiteral("%1_repos").arg(QLatin1String(nom))),
                  ImageRessource(QStringLiteral("%1_enfonce").arg(QLatin1String(nom))),
@@ -55,10 +56,12 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     PixigneAide = bouton(98, 303, "aide", "L'aide", &TCadreGeneral::AfficheAide);
     PixigneQuitter = bouton(197, 303, "quitter", "Quitter", &TCadreGeneral::QuitterYams);
     PixigneOutils = bouton(134, 303, "outils", "Les paramètres", &TCadreGeneral::param);
-    PixigneCorvane = bouton(0, 303, "corvane", "A propos de Corvane système", &TCadreGeneral::AproposCV);
+    PixigneCorvane =
+        bouton(0, 303, "corvane", "A propos de Corvane système", &TCadreGeneral::AproposCV);
     PixigneOK = bouton(461, 305, "ok", "Valide le coup", &TCadreGeneral::Test_si_lance);
 
-    Timer1 = new TMinuterie(50, [this] { SurveilleMouse(); }, this);
+    Timer1 = new TMinuterie(
+        50, [this] { SurveilleMouse(); }, this);
     ListeDes = TListeImages(ImageRessource(QStringLiteral("des")), 45, 41);
     chiffre = TListeImages(ImageRessource(QStringLiteral("chiffres")), 8, 13);
     tetes = TListeImages(ImageRessource(QStringLiteral("tetes")), 28, 26);
@@ -205,7 +208,9 @@ bool TCadreGeneral::JoueurCourantEst(std::string_view nom) {
     return j >= 1 && j <= MaxJoueurs && Jeu.Joueurs[static_cast<std::size_t>(j)] == nom;
 }
 
-void TCadreGeneral::DessineImage(int x, int y, const QImage &image) { Canvas().Dessine(x, y, image); }
+void TCadreGeneral::DessineImage(int x, int y, const QImage &image) {
+    Canvas().Dessine(x, y, image);
+}
 
 void TCadreGeneral::DessineListe(int x, int y, const TListeImages &liste, int k) {
     Canvas().Dessine(x, y, liste, k);

@@ -9,10 +9,12 @@
 TInfobox *Infobox = nullptr;
 
 TInfobox::TInfobox(QWidget *parent)
-    : TFenetreModale(parent,
-                     QStringLiteral("  Ivolane 2010                                       Assistance on line :)"),
-                     QSize(382, 50), QApplication::palette().color(QPalette::Active, QPalette::Highlight),
-                     Place::Fixe, QPoint(293, 291)) {
+    : TFenetreModale(
+          parent,
+          QStringLiteral(
+              "  Ivolane 2010                                       Assistance on line :)"),
+          QSize(382, 50), QApplication::palette().color(QPalette::Active, QPalette::Highlight),
+          Place::Fixe, QPoint(293, 291)) {
     infotexte = new QLabel(QStringLiteral("Messagerie"), this);
     QFont police = PolicePixels(QStringLiteral("Fixedsys"), 13);
     police.setUnderline(true);

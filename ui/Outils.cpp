@@ -6,8 +6,8 @@
 TOKBottomDlgParam *OKBottomDlgParam = nullptr;
 
 TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
-    : TFenetreModale(parent, QStringLiteral("         Paramètres "), QSize(146, 291), Aqua, Place::Fixe,
-                     QPoint(304, 147)) {}
+    : TFenetreModale(parent, QStringLiteral("         Paramètres "), QSize(146, 291), Aqua,
+                     Place::Fixe, QPoint(304, 147)) {}
 
 void TCadreGeneral::param() {
     Timer1->Enabled(false);

@@ -11,7 +11,9 @@ TQuitterBox *QuitterBox = nullptr;
 
 namespace {
 // The desktop has no caption colour to ask for; the selection colour is its nearest kin.
-QColor CouleurTitreActif() { return QApplication::palette().color(QPalette::Active, QPalette::Highlight); }
+QColor CouleurTitreActif() {
+    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+}
 } // namespace
 
 TQuitterBox::TQuitterBox(QWidget *parent, const QString &titre)

@@ -10,7 +10,8 @@
 class TQuitterBox : public TFenetreModale {
     Q_OBJECT
   public:
-    explicit TQuitterBox(QWidget *parent, const QString &titre = QStringLiteral("Quitter Ivolane ?"));
+    explicit TQuitterBox(QWidget *parent,
+                         const QString &titre = QStringLiteral("Quitter Ivolane ?"));
 
     TPixigne *PixigneOK = nullptr;
     TPixigne *PixigneAnnule = nullptr;

@@ -3,4 +3,5 @@
 
 TPalmares *Palmares = nullptr;
 
-TPalmares::TPalmares(QWidget *parent) : TFenetreModale(parent, QStringLiteral("Palmarès"), QSize(277, 276), Aqua) {}
+TPalmares::TPalmares(QWidget *parent)
+    : TFenetreModale(parent, QStringLiteral("Palmarès"), QSize(277, 276), Aqua) {}

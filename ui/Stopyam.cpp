@@ -3,4 +3,5 @@
 
 TQuitterBox1 *QuitterBox1 = nullptr;
 
-TQuitterBox1::TQuitterBox1(QWidget *parent) : TQuitterBox(parent, QStringLiteral(" Remplacer   YAM ?")) {}
+TQuitterBox1::TQuitterBox1(QWidget *parent)
+    : TQuitterBox(parent, QStringLiteral(" Remplacer   YAM ?")) {}

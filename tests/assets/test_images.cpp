@@ -73,7 +73,8 @@ QImage Cadre(const QImage &feuille, int k, int largeur) {
 bool ToutTransparent(const QImage &image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0) return false;
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
     return true;
 }
 
@@ -104,7 +105,8 @@ int Points(const QImage &de) {
     int groupes = 0;
     for (int y = haut + 4; y <= bas - 6; ++y)
         for (int x = gauche + 4; x <= droite - 6; ++x) {
-            if (vu[y * l + x] || !sombre(x, y)) continue;
+            if (vu[y * l + x] || !sombre(x, y))
+                continue;
             ++groupes;
             std::vector<std::pair<int, int>> pile{{x, y}};
             vu[y * l + x] = 1;
@@ -214,9 +216,7 @@ TEST(Images, LesVisagesSontDistinctsEtLeVideEstVert) {
 constexpr std::array<int, 18> LignesFenetre = {36,  50,  64,  78,  92,  106, 124, 142, 156,
                                                170, 184, 198, 212, 226, 244, 262, 280, 275 + 23};
 
-bool Blanc(const QImage &image, int x, int y) {
-    return image.pixel(x, y) == qRgb(255, 255, 255);
-}
+bool Blanc(const QImage &image, int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); }
 
 TEST(Images, LesCasesDeLaFeuilleSontALeurPlace) {
     const QImage gauche = Ressource("score_g"), milieu = Ressource("score_m"),
@@ -236,7 +236,8 @@ TEST(Images, LesCasesDeLaFeuilleSontALeurPlace) {
         }
     }
     for (int y = 0; y < 286; ++y) {
-        if (blanches.contains(y)) continue;
+        if (blanches.contains(y))
+            continue;
         for (int x = 0; x < 29; ++x)
             EXPECT_FALSE(Blanc(milieu, x, y)) << x << "," << y;
         EXPECT_FALSE(Blanc(gauche, 72, y)) << y;

@@ -63,8 +63,8 @@ QByteArray Lit(const QString &chemin) {
 }
 
 // Runs a short command to its end; its standard output, or nothing on failure.
-std::optional<QString> Commande(const QString &programme, const QStringList &args, const QString &affichage,
-                                int delaiMs = 15000) {
+std::optional<QString> Commande(const QString &programme, const QStringList &args,
+                                const QString &affichage, int delaiMs = 15000) {
     QProcess p;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), affichage);
@@ -85,8 +85,9 @@ class BoutEnBout : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dossier.isValid());
         xvfb.setProgram(QStringLiteral("Xvfb"));
-        xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+        xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                           QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                            QStringLiteral("tcp")});
         xvfb.start();
         ASSERT_TRUE(xvfb.waitForStarted(10000)) << "Xvfb ne démarre pas";
@@ -130,8 +131,9 @@ class BoutEnBout : public ::testing::Test {
     // The visible window of that exact title, once it is mapped.
     Window Fenetre(const QString &titre) {
         const auto r = Commande(QStringLiteral("xdotool"),
-                                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--name"), QStringLiteral("^%1$").arg(QRegularExpression::escape(titre))},
+                                {QStringLiteral("search"), QStringLiteral("--sync"),
+                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("^%1$").arg(QRegularExpression::escape(titre))},
                                 affichage);
         if (!r)
             return 0;
@@ -149,8 +151,9 @@ class BoutEnBout : public ::testing::Test {
 
     // The screen as it is now, the part that `r` covers.
     QImage Capture(QRect r) {
-        XImage *i = XGetImage(x, DefaultRootWindow(x), r.x(), r.y(), static_cast<unsigned>(r.width()),
-                              static_cast<unsigned>(r.height()), AllPlanes, ZPixmap);
+        XImage *i =
+            XGetImage(x, DefaultRootWindow(x), r.x(), r.y(), static_cast<unsigned>(r.width()),
+                      static_cast<unsigned>(r.height()), AllPlanes, ZPixmap);
         if (!i)
             return {};
         QImage image(r.size(), QImage::Format_RGB32);
@@ -177,11 +180,12 @@ class BoutEnBout : public ::testing::Test {
 
     void Clique(QPoint ecran) {
         ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
-                             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
-                              QString::number(ecran.y())},
+                             {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                              QString::number(ecran.x()), QString::number(ecran.y())},
                              affichage));
         QThread::msleep(100);
-        ASSERT_TRUE(Commande(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")}, affichage));
+        ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
+                             {QStringLiteral("click"), QStringLiteral("1")}, affichage));
     }
 
     // What the desktop's close box sends.
@@ -232,7 +236,8 @@ void AttendImage(const QImage &vue, QPoint coin, const QString &nom, QRect cadre
         for (int x = 0; x < dessin.width(); ++x)
             if (qAlpha(dessin.pixel(x, y)) == 255) {
                 ++compares;
-                if ((vue.pixel(coin.x() + x, coin.y() + y) & 0xffffff) != (dessin.pixel(x, y) & 0xffffff))
+                if ((vue.pixel(coin.x() + x, coin.y() + y) & 0xffffff) !=
+                    (dessin.pixel(x, y) & 0xffffff))
                     ++differents;
             }
     EXPECT_GT(compares, 0) << nom.toStdString();
@@ -270,11 +275,14 @@ TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
     AttendImage(v, {461, 305}, QStringLiteral("ok_repos"));
 
     // The pointer waits at window point (380, 339), that is client point (377, 316).
-    const auto souris = Commande(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")},
-                                 affichage);
+    const auto souris =
+        Commande(QStringLiteral("xdotool"),
+                 {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, affichage);
     ASSERT_TRUE(souris);
-    EXPECT_TRUE(souris->contains(QStringLiteral("X=%1\n").arg(place.x() + 377))) << souris->toStdString();
-    EXPECT_TRUE(souris->contains(QStringLiteral("Y=%1\n").arg(place.y() + 316))) << souris->toStdString();
+    EXPECT_TRUE(souris->contains(QStringLiteral("X=%1\n").arg(place.x() + 377)))
+        << souris->toStdString();
+    EXPECT_TRUE(souris->contains(QStringLiteral("Y=%1\n").arg(place.y() + 316)))
+        << souris->toStdString();
 
     FermeParLaCase(w);
     EXPECT_EQ(Fin(), 0);
@@ -330,8 +338,8 @@ TEST_F(BoutEnBout, UnFichierImpossibleACreerArreteAvecLeCodeUn) {
     Lance();
     EXPECT_EQ(Fin(), 1);
     EXPECT_FALSE(Commande(QStringLiteral("xdotool"),
-                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                           QStringLiteral("Ivolane")},
+                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), QStringLiteral("Ivolane")},
                           affichage, 5000));
 }
 
@@ -359,8 +367,8 @@ TEST_F(BoutEnBout, UnePartieRepriseMontreSaFeuilleSesNomsEtSesVisages) {
         int j, yFenetre;
         const char *chiffres; // three slots, a space for an empty one
     } cellules[] = {
-        {1, 36, "  5"},  {1, 124, "105"}, {1, 244, "100"}, {1, 262, " 30"}, {1, 280, "235"},
-        {2, 36, "  7"},  {2, 124, "  7"}, {2, 280, "  7"}, {3, 280, "  0"}, {2, 50, "   "},
+        {1, 36, "  5"}, {1, 124, "105"}, {1, 244, "100"}, {1, 262, " 30"}, {1, 280, "235"},
+        {2, 36, "  7"}, {2, 124, "  7"}, {2, 280, "  7"}, {3, 280, "  0"}, {2, 50, "   "},
     };
     for (const auto &c : cellules) {
         SCOPED_TRACE(std::to_string(c.j) + " @" + std::to_string(c.yFenetre));
@@ -373,7 +381,8 @@ TEST_F(BoutEnBout, UnePartieRepriseMontreSaFeuilleSesNomsEtSesVisages) {
                     for (int dx = 0; dx < 8; ++dx)
                         ASSERT_EQ(v.pixelColor(coin + QPoint(dx, dy)), QColor(Qt::white)) << k;
             } else {
-                AttendImage(v, coin, QStringLiteral("chiffres"), QRect(8 * (chiffre - '0'), 0, 8, 13));
+                AttendImage(v, coin, QStringLiteral("chiffres"),
+                            QRect(8 * (chiffre - '0'), 0, 8, 13));
             }
         }
     }

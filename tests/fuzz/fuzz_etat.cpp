@@ -30,7 +30,8 @@ void VerifieTapis(const TEtatJeu &e) {
     int blocs = 0;
     for (int c = 0; c < TapisColonnes; ++c)
         for (int r = 0; r < TapisLignes; ++r) {
-            if (e.Case(c, r) != 9) continue;
+            if (e.Case(c, r) != 9)
+                continue;
             EXIGE(DansBornes(c, 1, 29) && DansBornes(r, 1, 9));
             const int n = e.Case(c, r + 1);
             EXIGE(DansBornes(n, 1, 5) && !vu[static_cast<std::size_t>(n)]);
@@ -56,7 +57,8 @@ void VerifieBornes(const TEtatJeu &e) {
     EXIGE(DansBornes(e.JoueurCourant, 1, 8));
     EXIGE(DansBornes(e.NumLancer, 1, 5));
     EXIGE(e.DesEnJeu <= 5);
-    if (e.NumLancer <= 4) EXIGE(e.DesEnJeu == std::count(e.DeDeCote.begin(), e.DeDeCote.end(), 0));
+    if (e.NumLancer <= 4)
+        EXIGE(e.DesEnJeu == std::count(e.DeDeCote.begin(), e.DeDeCote.end(), 0));
     EXIGE(DansBornes(e.EtapeOrdi, 0, 5));
     EXIGE(e.ListeEngages.size() <= 90);
     VerifieTapis(e);

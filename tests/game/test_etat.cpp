@@ -55,12 +55,17 @@ TEST(Latin1, CeQueLatin1NePeutTenirDevientPointDInterrogation) {
         const char *latin1;
     } cas[] = {
         {"Paul", "Paul"},
-        {"Ren\xC3\xA9" "e", "Ren\xE9" "e"},          // é fits
-        {"\xC3\xBF", "\xFF"},                        // ÿ is code 255
-        {"Zo\xC3\xAB\xE2\x82\xAC", "Zo\xEB?"},       // the euro sign does not fit
-        {"a\xF0\x9F\x8E\xB2" "b", "a?b"},            // a die emoji
-        {"\xC3", "?"},                               // cut in the middle
-        {"\xFF\xFE", "??"},                          // not UTF-8 at all
+        {"Ren\xC3\xA9"
+         "e",
+         "Ren\xE9"
+         "e"},                                 // é fits
+        {"\xC3\xBF", "\xFF"},                  // ÿ is code 255
+        {"Zo\xC3\xAB\xE2\x82\xAC", "Zo\xEB?"}, // the euro sign does not fit
+        {"a\xF0\x9F\x8E\xB2"
+         "b",
+         "a?b"},            // a die emoji
+        {"\xC3", "?"},      // cut in the middle
+        {"\xFF\xFE", "??"}, // not UTF-8 at all
     };
     for (const auto &c : cas)
         EXPECT_EQ(VersLatin1(c.utf8), c.latin1) << c.utf8;

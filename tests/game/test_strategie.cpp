@@ -24,13 +24,12 @@ struct TFeuille {
     std::int32_t bonus = CaseVide; // row 14
 };
 
-TFeuille Toutes() {
-    return {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
-}
+TFeuille Toutes() { return {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}; }
 TFeuille Sauf(std::initializer_list<int> pris, std::int32_t yam = 0) {
     TFeuille f{{}, yam};
     for (int k = 1; k <= 13; ++k)
-        if (std::find(pris.begin(), pris.end(), k) == pris.end()) f.libres.push_back(k);
+        if (std::find(pris.begin(), pris.end(), k) == pris.end())
+            f.libres.push_back(k);
     return f;
 }
 
@@ -59,19 +58,16 @@ TEtatJeu Situation(const Des5 &des, const TFeuille &f, int tour, int lancer = 2)
 }
 
 std::string Decision(const TEtatJeu &e) {
-    if (e.EtapeOrdi == 4) return "marque " + std::to_string(e.LigneChoisie);
+    if (e.EtapeOrdi == 4)
+        return "marque " + std::to_string(e.LigneChoisie);
     std::string s = "garde ";
     for (std::size_t i = 1; i <= 5; ++i)
         s += std::to_string(e.DesAGarder[i]);
     return e.EtapeOrdi == 3 ? s : "étape " + std::to_string(e.EtapeOrdi);
 }
 
-std::string Marque(int k) {
-    return "marque " + std::to_string(k);
-}
-std::string Garde(const char *voeux) {
-    return std::string("garde ") + voeux;
-}
+std::string Marque(int k) { return "marque " + std::to_string(k); }
+std::string Garde(const char *voeux) { return std::string("garde ") + voeux; }
 
 } // namespace
 

@@ -16,8 +16,10 @@ struct TScript {
     std::size_t lus = 0;
     int constante = 0; // when set, every draw gives this (capped to n)
     int operator()(int n) {
-        if (constante) return std::min(constante, n) - 1;
-        if (n != 6 || lus >= faces.size()) throw std::out_of_range("tirage hors du script");
+        if (constante)
+            return std::min(constante, n) - 1;
+        if (n != 6 || lus >= faces.size())
+            throw std::out_of_range("tirage hors du script");
         return faces[lus++] - 1;
     }
 };

@@ -69,7 +69,9 @@ bool Attend(const QString &chemin) {
     return QFile::exists(chemin);
 }
 
-QImage ImageDe(const QLabel *l) { return l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+QImage ImageDe(const QLabel *l) {
+    return l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 } // namespace
 
@@ -77,7 +79,8 @@ TEST_F(Fenetres, LeMessageRemplaceLePrecedentALaMemePlace) {
     EXPECT_EQ(Infobox->infotexte->text(), QStringLiteral("Messagerie"));
     QStringList vus;
     QList<QPoint> places;
-    for (const char *texte : {"Cliquez une combinaison du tableau !", "Il n'y a aucun dé en jeux !"}) {
+    for (const char *texte :
+         {"Cliquez une combinaison du tableau !", "Il n'y a aucun dé en jeux !"}) {
         QTimer::singleShot(0, [&] {
             vus << Infobox->infotexte->text();
             places << Infobox->pos();
@@ -99,8 +102,8 @@ TEST_F(Fenetres, LeMessageRemplaceLePrecedentALaMemePlace) {
 TEST_F(Fenetres, LesFenetresNeSeFermentQueParLeurBouton) {
     bool encoreOuverte = false;
     QTimer::singleShot(0, [&] {
-        Infobox->reject();  // Escape
-        Infobox->close();   // the desktop's close request
+        Infobox->reject(); // Escape
+        Infobox->close();  // the desktop's close request
         encoreOuverte = Infobox->isVisible();
         Infobox->Sortie();
     });
@@ -117,7 +120,8 @@ TEST_F(Fenetres, LAideDefileEtSaLegendeMontreLesVraisBoutons) {
     EXPECT_TRUE(texte.contains(QStringLiteral("Règles du jeu")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Fonctionnalités")));
     EXPECT_TRUE(texte.trimmed().endsWith(QStringLiteral("Bon amusement !!!")));
-    EXPECT_LT(texte.indexOf(QStringLiteral("Règles du jeu")), texte.indexOf(QStringLiteral("Fonctionnalités")));
+    EXPECT_LT(texte.indexOf(QStringLiteral("Règles du jeu")),
+              texte.indexOf(QStringLiteral("Fonctionnalités")));
 
     auto ImageEn = [](QPoint p) -> QImage {
         for (QLabel *l : OKBottomDlgAide->findChildren<QLabel *>())
@@ -129,7 +133,8 @@ TEST_F(Fenetres, LAideDefileEtSaLegendeMontreLesVraisBoutons) {
     EXPECT_EQ(ImageEn({120, 184}), CadreGeneral->PixigneOutils->BitmapUp());
     EXPECT_EQ(ImageEn({200, 184}), CadreGeneral->PixigneLogo->BitmapUp());
     EXPECT_EQ(ImageEn({8, 240}), CadreGeneral->PixigneOK->BitmapUp());
-    EXPECT_EQ(OKBottomDlgAide->PixigneQuitter->BitmapUp(), CadreGeneral->PixigneQuitter->BitmapUp());
+    EXPECT_EQ(OKBottomDlgAide->PixigneQuitter->BitmapUp(),
+              CadreGeneral->PixigneQuitter->BitmapUp());
     EXPECT_EQ(OKBottomDlgAide->PixigneQuitter->geometry(), QRect(256, 272, 36, 36));
     OKBottomDlgAide->QuitteAide();
 }
@@ -138,7 +143,8 @@ TEST_F(Fenetres, LeTexteDeAProposNeSeSelectionneNiNeDefile) {
     QPlainTextEdit *memo = OKBottomDlgLogo->Memo1;
     EXPECT_FALSE(memo->isEnabled());
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Ce jeu est la version Windows du célèbre Yams")));
+    EXPECT_TRUE(memo->toPlainText().contains(
+        QStringLiteral("Ce jeu est la version Windows du célèbre Yams")));
     EXPECT_EQ(OKBottomDlgLogo->Pixigne2->geometry(), QRect(244, 256, 36, 36));
     EXPECT_EQ(OKBottomDlgLogo->Pixigne2->toolTip(), QStringLiteral("Quitter"));
 }
@@ -177,7 +183,8 @@ TEST_F(Fenetres, ExecuterSansFichierNeFaitRienEtNePassePasParUnShell) {
     texte.close();
     Executer(QStringLiteral("lisez-moi.txt"), {}, {}, ModeAffichage::Normal);
     ASSERT_EQ(bureau.ouverts.size(), 1);
-    EXPECT_EQ(bureau.ouverts[0], QUrl::fromLocalFile(dossier.filePath(QStringLiteral("lisez-moi.txt"))));
+    EXPECT_EQ(bureau.ouverts[0],
+              QUrl::fromLocalFile(dossier.filePath(QStringLiteral("lisez-moi.txt"))));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 

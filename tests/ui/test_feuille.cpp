@@ -23,15 +23,9 @@ namespace {
 const QColor Blanc(255, 255, 255), Jaune(255, 255, 0), Vert(0, 171, 0);
 
 // Column position of player j as the cells are addressed, and the top of a row's cells.
-int XCol(int j) {
-    return 52 + 29 * j;
-}
-int HautLigne(int yFenetre) {
-    return yFenetre - 23;
-}
-int XNom(int j) {
-    return 83 + 29 * (j - 1);
-}
+int XCol(int j) { return 52 + 29 * j; }
+int HautLigne(int yFenetre) { return yFenetre - 23; }
+int XNom(int j) { return 83 + 29 * (j - 1); }
 
 // The window on an empty sheet, its heartbeat stopped: each case draws what it checks.
 class Feuille : public ::testing::Test {
@@ -79,7 +73,8 @@ class Feuille : public ::testing::Test {
         int n = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x)
-                if (vu.pixel(x, y) != a.pixel(x, y)) ++n;
+                if (vu.pixel(x, y) != a.pixel(x, y))
+                    ++n;
         return n;
     }
 
@@ -93,12 +88,14 @@ class Feuille : public ::testing::Test {
         for (int slot : {3, 11, 19}) {
             const QImage vu = s.copy(X + slot, HautLigne(yFenetre), 8, 13);
             if (vu == blanc) {
-                if (!lu.empty()) lu += '?'; // a gap after a digit
+                if (!lu.empty())
+                    lu += '?'; // a gap after a digit
                 continue;
             }
             char c = '?';
             for (int k = 0; k <= 9; ++k)
-                if (vu == Sur(f->chiffre.Image(k), Blanc)) c = static_cast<char>('0' + k);
+                if (vu == Sur(f->chiffre.Image(k), Blanc))
+                    c = static_cast<char>('0' + k);
             lu += c;
         }
         return lu;
@@ -109,7 +106,8 @@ class Feuille : public ::testing::Test {
         const QImage s = Surface();
         for (int x = X + 1; x <= X + 28; ++x)
             for (int y = HautLigne(yFenetre); y < HautLigne(yFenetre) + 13; ++y)
-                if (s.pixelColor(x, y) != Blanc) return false;
+                if (s.pixelColor(x, y) != Blanc)
+                    return false;
         return true;
     }
 
@@ -267,7 +265,8 @@ TEST_F(Feuille, LesNomsEtLeJoueurCourantSurJaune) {
         int encre = 0;
         for (int y = 275; y < 288; ++y)
             for (int x = XNom(b); x < XNom(b) + 26; ++x)
-                if (qGray(s.pixel(x, y)) < 100) ++encre;
+                if (qGray(s.pixel(x, y)) < 100)
+                    ++encre;
         EXPECT_GT(encre, 10);
     }
     // The space kept inside a name (code 255) shows as a space: "Bo Lee" looks like "Bo".

@@ -154,9 +154,12 @@ TEST_F(FenetrePrincipale, SeDessineCommeLeJeuLeVeut) {
         TPixigne *b;
         QRect place;
     } cas[] = {
-        {CadreGeneral->PixigneCorvane, {0, 303, 98, 36}}, {CadreGeneral->PixigneAide, {98, 303, 36, 36}},
-        {CadreGeneral->PixigneOutils, {134, 303, 63, 36}}, {CadreGeneral->PixigneQuitter, {197, 303, 36, 36}},
-        {CadreGeneral->PixigneLogo, {233, 303, 98, 36}},   {CadreGeneral->PixigneOK, {461, 305, 60, 32}},
+        {CadreGeneral->PixigneCorvane, {0, 303, 98, 36}},
+        {CadreGeneral->PixigneAide, {98, 303, 36, 36}},
+        {CadreGeneral->PixigneOutils, {134, 303, 63, 36}},
+        {CadreGeneral->PixigneQuitter, {197, 303, 36, 36}},
+        {CadreGeneral->PixigneLogo, {233, 303, 98, 36}},
+        {CadreGeneral->PixigneOK, {461, 305, 60, 32}},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.b->toolTip().toStdString());
@@ -182,8 +185,9 @@ TEST_F(FenetrePrincipale, BullesAprèsTroisSecondesSaufLeGobelet) {
     EXPECT_EQ(CadreGeneral->PixigneOK->toolTip(), QStringLiteral("Valide le coup"));
     EXPECT_FALSE(CadreGeneral->PixigneOK->ShowHint);
     EXPECT_EQ(CadreGeneral->PixigneOutils->toolTip(), QStringLiteral("Les paramètres"));
-    for (TPixigne *b : {CadreGeneral->PixigneLogo, CadreGeneral->PixigneAide, CadreGeneral->PixigneQuitter,
-                        CadreGeneral->PixigneOutils, CadreGeneral->PixigneCorvane})
+    for (TPixigne *b :
+         {CadreGeneral->PixigneLogo, CadreGeneral->PixigneAide, CadreGeneral->PixigneQuitter,
+          CadreGeneral->PixigneOutils, CadreGeneral->PixigneCorvane})
         EXPECT_TRUE(b->ShowHint);
 }
 
@@ -346,7 +350,9 @@ TEST_F(FenetrePrincipale, LaBoiteRemplacerYamDitOuiSansQuitter) {
     EXPECT_EQ(QuitterBox->windowTitle(), QStringLiteral("Quitter Ivolane ?"));
     for (bool oui : {false, true}) {
         Jeu.ModeQuitter = false;
-        PendantLaFenetre([oui](QWidget *) { Clique(oui ? QuitterBox1->PixigneOK : QuitterBox1->PixigneAnnule); });
+        PendantLaFenetre([oui](QWidget *) {
+            Clique(oui ? QuitterBox1->PixigneOK : QuitterBox1->PixigneAnnule);
+        });
         QuitterBox1->exec();
         EXPECT_EQ(fenetreOuverte, QuitterBox1);
         EXPECT_EQ(Jeu.ModeQuitter, oui);

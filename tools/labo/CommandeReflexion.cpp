@@ -42,6 +42,7 @@ JsonOrdonne Repond(const Json &ligne) {
 } // namespace
 
 int CommandeReflexion(const Arguments &arguments) {
-    if (!arguments.empty()) throw ErreurEntree("reflexion ne prend pas d'argument");
+    if (!arguments.empty())
+        throw ErreurEntree("reflexion ne prend pas d'argument");
     return TraiteLignes(std::cin, std::cout, &Repond);
 }

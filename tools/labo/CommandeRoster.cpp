@@ -34,6 +34,7 @@ JsonOrdonne Repond(const Json &ligne) {
 } // namespace
 
 int CommandeRoster(const Arguments &arguments) {
-    if (!arguments.empty()) throw ErreurEntree("roster ne prend pas d'argument");
+    if (!arguments.empty())
+        throw ErreurEntree("roster ne prend pas d'argument");
     return TraiteLignes(std::cin, std::cout, &Repond);
 }

@@ -18,7 +18,8 @@ JsonOrdonne Repond(const Json &ligne) {
     e.Joueurs[2] = "TOP";
 
     const TMarque m = MarqueLigne(e, rang);
-    if (!m.CaseRemplie) CalculeTotaux(e, 1); // nothing changed: the totals the column shows
+    if (!m.CaseRemplie)
+        CalculeTotaux(e, 1); // nothing changed: the totals the column shows
     JsonOrdonne r;
     r["written"] = m.CaseRemplie;
     r["extra_turn"] = m.TourEnPlus;
@@ -33,6 +34,7 @@ JsonOrdonne Repond(const Json &ligne) {
 } // namespace
 
 int CommandeScore(const Arguments &arguments) {
-    if (!arguments.empty()) throw ErreurEntree("score ne prend pas d'argument");
+    if (!arguments.empty())
+        throw ErreurEntree("score ne prend pas d'argument");
     return TraiteLignes(std::cin, std::cout, &Repond);
 }

@@ -44,9 +44,7 @@ bool LitNombre(const std::string &texte, std::uint64_t &x) {
 }
 
 // Rounded to a number of decimals, so that the line shows them and no more.
-double Arrondi(double x, double decimales) {
-    return std::round(x * decimales) / decimales;
-}
+double Arrondi(double x, double decimales) { return std::round(x * decimales) / decimales; }
 
 } // namespace
 
@@ -57,7 +55,8 @@ int CommandeSimule(const Arguments &arguments) {
     bool grainDonnee = false;
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string &nom = arguments[i];
-        if (i + 1 >= arguments.size()) throw ErreurEntree(nom + " : une valeur est attendue");
+        if (i + 1 >= arguments.size())
+            throw ErreurEntree(nom + " : une valeur est attendue");
         const std::string &valeur = arguments[i + 1];
         if (nom == "--parties") {
             if (!LitNombre(valeur, parties) || parties < 1 || parties > PartiesMax)
@@ -70,7 +69,8 @@ int CommandeSimule(const Arguments &arguments) {
             throw ErreurEntree("argument inconnu : " + nom);
         }
     }
-    if (parties == 0) throw ErreurEntree("--parties est attendu");
+    if (parties == 0)
+        throw ErreurEntree("--parties est attendu");
     if (!grainDonnee) {
         graine =
             (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
@@ -88,8 +88,10 @@ int CommandeSimule(const Arguments &arguments) {
         const TBilanPartie b = JouePartieSolo(e, hasard);
         somme += b.Total;
         sommeCarres += static_cast<std::int64_t>(b.Total) * b.Total;
-        if (n == 0 || b.Total < minimum) minimum = b.Total;
-        if (n == 0 || b.Total > maximum) maximum = b.Total;
+        if (n == 0 || b.Total < minimum)
+            minimum = b.Total;
+        if (n == 0 || b.Total > maximum)
+            maximum = b.Total;
         bonus += b.BonusHaut;
         yams += b.Yam;
         secondsYams += b.SecondYam;

@@ -12,14 +12,16 @@ constexpr int ProfondeurMax = 2;
 
 const Json &Champ(const Json &objet, const char *nom) {
     const auto it = objet.find(nom);
-    if (it == objet.end()) throw ErreurEntree(std::string("champ manquant : ") + nom);
+    if (it == objet.end())
+        throw ErreurEntree(std::string("champ manquant : ") + nom);
     return *it;
 }
 
 bool EntierEntre(const Json &v, std::int64_t min, std::int64_t max, std::int64_t &x) {
     if (v.is_number_unsigned()) {
         const auto u = v.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(max)) return false;
+        if (u > static_cast<std::uint64_t>(max))
+            return false;
         x = static_cast<std::int64_t>(u);
     } else if (v.is_number_integer()) {
         x = v.get<std::int64_t>();
@@ -35,7 +37,8 @@ void LitTableau(const Json &objet, const char *nom, std::size_t taille, std::int
     bool bon = t.is_array() && t.size() == taille;
     for (std::size_t i = 0; bon && i < taille; ++i)
         bon = EntierEntre(t[i], min, max, valeurs[i]);
-    if (!bon) throw ErreurEntree(std::string(nom) + " : " + attendu);
+    if (!bon)
+        throw ErreurEntree(std::string(nom) + " : " + attendu);
 }
 
 } // namespace
@@ -53,13 +56,15 @@ JsonOrdonne LigneErreur(const std::string &message) {
 int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repond)(const Json &)) {
     std::string ligne;
     while (std::getline(entree, ligne)) {
-        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.pop_back();
         JsonOrdonne reponse;
         try {
             const Json lu = Json::parse(ligne, [](int profondeur, Json::parse_event_t, Json &) {
                 return profondeur <= ProfondeurMax;
             });
-            if (!lu.is_object()) throw ErreurEntree("chaque ligne doit être un objet JSON");
+            if (!lu.is_object())
+                throw ErreurEntree("chaque ligne doit être un objet JSON");
             reponse = repond(lu);
         } catch (const Json::parse_error &x) {
             reponse = LigneErreur("ligne JSON illisible (octet " + std::to_string(x.byte) + ")");
@@ -81,7 +86,8 @@ std::int64_t Entier(const Json &objet, const char *nom, std::int64_t min, std::i
 
 bool Booleen(const Json &objet, const char *nom) {
     const Json &v = Champ(objet, nom);
-    if (!v.is_boolean()) throw ErreurEntree(std::string(nom) + " : true ou false est attendu");
+    if (!v.is_boolean())
+        throw ErreurEntree(std::string(nom) + " : true ou false est attendu");
     return v.get<bool>();
 }
 

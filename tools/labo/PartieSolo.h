@@ -47,15 +47,18 @@ template <class Hasard> TMarque JoueTour(TEtatJeu &e, Hasard &hasard) {
     e.DesEnJeu = 5;
     e.DeDeCote.remplir(0);
     for (;;) {
-        if (e.DesEnJeu == 0) throw std::logic_error("la stratégie a gardé les cinq dés");
+        if (e.DesEnJeu == 0)
+            throw std::logic_error("la stratégie a gardé les cinq dés");
         if (e.NumLancer >= 4)
             throw std::logic_error("la stratégie veut relancer après le troisième lancer");
         for (std::size_t i = 1; i <= 5; ++i)
-            if (e.DeDeCote[i] == 0) e.Des[i].Valeur = hasard(6) + 1;
+            if (e.DeDeCote[i] == 0)
+                e.Des[i].Valeur = hasard(6) + 1;
         ++e.NumLancer;
         e.EtapeOrdi = 2;
         Reflexion(e);
-        if (e.EtapeOrdi == 4) break;
+        if (e.EtapeOrdi == 4)
+            break;
         AppareilleVoeux(e);
         e.DesEnJeu = 0;
         for (std::size_t i = 1; i <= 5; ++i) {
@@ -64,7 +67,8 @@ template <class Hasard> TMarque JoueTour(TEtatJeu &e, Hasard &hasard) {
         }
     }
     const TMarque m = MarqueLigne(e, e.LigneChoisie);
-    if (!m.CaseRemplie) throw std::logic_error("la stratégie a choisi une case que le clic refuse");
+    if (!m.CaseRemplie)
+        throw std::logic_error("la stratégie a choisi une case que le clic refuse");
     e.NumLancer = 5;
     return m;
 }

@@ -16,8 +16,10 @@ const QColor Lumiere(255, 255, 255);
 const QColor Ombre(150, 142, 122);
 
 QSize TailleBouton(const QString &quoi) {
-    if (quoi == "logo" || quoi == "corvane") return {98, 36};
-    if (quoi == "outils") return {63, 36};
+    if (quoi == "logo" || quoi == "corvane")
+        return {98, 36};
+    if (quoi == "outils")
+        return {63, 36};
     return {36, 36};
 }
 

@@ -19,15 +19,9 @@ struct V3 {
     double x, y, z;
 };
 
-V3 operator+(V3 a, V3 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-V3 operator*(double k, V3 a) {
-    return {k * a.x, k * a.y, k * a.z};
-}
-double Scalaire(V3 a, V3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
+V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator*(double k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
+double Scalaire(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // A rotation as three rows. Screen axes: x right, y down, z towards the viewer.
 struct M3 {
@@ -45,9 +39,7 @@ struct M3 {
     }
 };
 
-M3 Identite() {
-    return {{V3{1, 0, 0}, V3{0, 1, 0}, V3{0, 0, 1}}};
-}
+M3 Identite() { return {{V3{1, 0, 0}, V3{0, 1, 0}, V3{0, 0, 1}}}; }
 M3 RotX(double deg) {
     const double c = std::cos(deg * Pi / 180), s = std::sin(deg * Pi / 180);
     return {{V3{1, 0, 0}, V3{0, c, -s}, V3{0, s, c}}};
@@ -215,7 +207,8 @@ void DessineDe(QPainter &p, QPointF centre, double cote, const M3 &m, int dessus
     int visibles = 0;
     for (const Face &f : FacesDuDe(dessus)) {
         const V3 n = m * f.normale;
-        if (n.z < 0.02) continue;
+        if (n.z < 0.02)
+            continue;
         ++visibles;
         const V3 c = m * (h * f.normale), u = m * f.u, w = m * f.w;
         const QTransform t(h * u.x, h * u.y, h * w.x, h * w.y, centre.x() + c.x, centre.y() + c.y);
@@ -249,7 +242,8 @@ void DessineDe(QPainter &p, QPointF centre, double cote, const M3 &m, int dessus
         p.setPen(QPen(QColor(120, 104, 88, 120), 0.9));
         for (const Face &f : FacesDuDe(dessus)) {
             const V3 n = m * f.normale;
-            if (n.z < 0.02) continue;
+            if (n.z < 0.02)
+                continue;
             QPolygonF coins;
             for (auto [a, b] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
                 const V3 s = m * (h * f.normale + (a * h) * f.u + (b * h) * f.w);
@@ -328,7 +322,8 @@ QImage FeuilleDes() {
     for (int y = 0; y < H; ++y) {
         auto *ligne = reinterpret_cast<QRgb *>(feuille.scanLine(y));
         for (int x = 0; x < feuille.width(); ++x)
-            if (qAlpha(ligne[x]) < 8) ligne[x] = 0;
+            if (qAlpha(ligne[x]) < 8)
+                ligne[x] = 0;
     }
     return feuille;
 }

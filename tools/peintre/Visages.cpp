@@ -94,8 +94,10 @@ void Cheveux(QPainter &p, const Portrait &v, bool devant) {
     p.setPen(QPen(Nuance(v.cheveux, 0.7), 0.7));
     p.setBrush(v.cheveux);
     if (!devant) {
-        if (v.longs) p.drawRoundedRect(QRectF(4.5, 3, 19, 20), 7, 7);
-        if (v.chignon) p.drawEllipse(QRectF(9.5, 0.3, 9, 5.5));
+        if (v.longs)
+            p.drawRoundedRect(QRectF(4.5, 3, 19, 20), 7, 7);
+        if (v.chignon)
+            p.drawEllipse(QRectF(9.5, 0.3, 9, 5.5));
         if (v.boucles)
             for (double x : {5.0, 7.5, 20.5, 23.0})
                 for (double y : {8.0, 12.0, 16.0, 20.0})

@@ -79,7 +79,8 @@ bool Ecrire(const QImage &image, const QString &chemin) {
     propre.setDotsPerMeterY(3780);
     QImageWriter ecrivain(chemin, "png");
     ecrivain.setQuality(0); // for PNG: the strongest compression
-    if (ecrivain.write(propre)) return true;
+    if (ecrivain.write(propre))
+        return true;
     std::fprintf(stderr, "ivolane-peintre : impossible d'écrire %s (%s)\n", qPrintable(chemin),
                  qPrintable(ecrivain.errorString()));
     return false;
@@ -89,7 +90,8 @@ bool Ecrire(const QImage &image, const QString &chemin) {
 
 int main(int argc, char **argv) {
     // Painting needs fonts but never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage : ivolane-peintre <dossier>\n"

@@ -5,9 +5,4 @@ racine="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$racine/scripts/dependances.sh"
 cmake -S "$racine" -B "$racine/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$racine/build"
-
-if [ ! -x "$racine/build/ui/ivolane" ]; then
-    echo "Rien à jouer pour l'instant : la fenêtre du jeu n'est pas encore construite."
-    exit 0
-fi
 exec bash "$racine/scripts/lancer.sh" "$racine/build"

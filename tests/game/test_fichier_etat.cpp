@@ -1,6 +1,7 @@
 // The state file: its exact bytes, the round trip, the reading rules and the mending of hand-edited
 // files.
 #include "FichierEtat.h"
+#include "FichierParDefaut.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,6 @@ std::string Lignes(const std::vector<std::string> &lignes) {
     for (const auto &l : lignes)
         texte += l + "\r\n";
     return texte;
-}
-
-// The file of a finished demonstration game: what a missing file is replaced by.
-std::string FichierParDefaut() {
-    std::vector<std::string> l(8, Nulle);
-    l.push_back("YAM");
-    l.insert(l.end(), 11, MatVide);
-    l.push_back("11111111111114150");
-    return Lignes(l);
 }
 
 std::string LitOctets(const fs::path &p) {
@@ -182,7 +174,7 @@ TEST(FichierEtat, LitNombreSuitLesReglesDuFichier) {
 TEST(FichierEtat, LeFichierParDefautOctetPourOctet) {
     const TEtatJeu e = PartieEnCours(); // the default file owes nothing to the state
     const std::string texte = ContenuEtat(e, true);
-    EXPECT_EQ(texte, FichierParDefaut());
+    EXPECT_EQ(texte, FichierParDefaut);
     EXPECT_EQ(texte.size(), 8 * 44 + 5 + 11 * 33 + 19u);
     EXPECT_TRUE(texte.ends_with("\r\n11111111111114150\r\n"));
 }
@@ -190,7 +182,7 @@ TEST(FichierEtat, LeFichierParDefautOctetPourOctet) {
 TEST(FichierEtat, LeFichierParDefautDonneLEtatParDefaut) {
     TEtatJeu attendu;
     EtatParDefaut(attendu);
-    const TEtatJeu e = Lu(FichierParDefaut());
+    const TEtatJeu e = Lu(FichierParDefaut);
     AttendMemesChamps(e, attendu);
     EXPECT_EQ(e.ListeEngages, "YAM");
     EXPECT_EQ(e.EtapeOrdi, 0); // the absent 18th character
@@ -602,7 +594,7 @@ TEST(FichierEtat, NormaliseUnEtatQuelconque) {
     EXPECT_EQ(e.Des[2].Valeur, 1);
 
     // what the game writes is left alone
-    for (const TEtatJeu &bon : {PartieEnCours(), Lu(FichierParDefaut())}) {
+    for (const TEtatJeu &bon : {PartieEnCours(), Lu(FichierParDefaut)}) {
         TEtatJeu copie = bon;
         NormaliseEtat(copie);
         EXPECT_TRUE(copie == bon);
@@ -612,7 +604,7 @@ TEST(FichierEtat, NormaliseUnEtatQuelconque) {
 TEST_F(FichierEtatDossier, SansFichierLeFichierParDefautEstCree) {
     TEtatJeu e;
     ASSERT_TRUE(LireEtat(e, dossier));
-    EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut());
+    EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut);
     TEtatJeu attendu;
     EtatParDefaut(attendu);
     AttendMemesChamps(e, attendu);
@@ -636,7 +628,7 @@ TEST_F(FichierEtatDossier, QuitterPuisRelancer) {
     EXPECT_EQ(fs::status(Fichier()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     // the default file replaces a game on request
     ASSERT_TRUE(EcrireEtat(avant, true, dossier));
-    EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut());
+    EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut);
 }
 
 TEST_F(FichierEtatDossier, UnDossierOuLOnNePeutPasEcrire) {
@@ -713,5 +705,5 @@ TEST_F(FichierEtatDossier, UnFichierIlisibleEstRemplaceParLeFichierParDefaut) {
         ASSERT_TRUE(LireEtat(e, dossier));
     }
     EXPECT_EQ(e.NumTour, 14);
-    EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut());
+    EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut);
 }

@@ -1,6 +1,7 @@
 // The message, help and about windows, and the shell launch of the maker button.
 #include "Aide.h"
 #include "Apropos.h"
+#include "Banc.h"
 #include "Etat.h"
 #include "General.h"
 #include "Horloge.h"
@@ -24,29 +25,16 @@
 
 namespace {
 
-class Fenetres : public ::testing::Test {
+// The main window is up before each case.
+class Fenetres : public Banc {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dossier.isValid());
-        ancien = QDir::currentPath();
-        QDir::setCurrent(dossier.path());
-        Jeu = TEtatJeu{};
-        AnnuleFermeture();
-        ChoisirSouris(&souris);
-        ChoisirHorloge(&horloge);
+        Banc::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(CreeFenetres());
         CadreGeneral->show();
     }
-    void TearDown() override {
-        DetruitFenetres();
-        ChoisirSouris(nullptr);
-        ChoisirHorloge(nullptr);
-        QDir::setCurrent(ancien);
-    }
-    QTemporaryDir dossier;
-    QString ancien;
-    SourisFactice souris;
-    HorlogeTest horloge;
 };
 
 // Catches what would go to the desktop's default application.

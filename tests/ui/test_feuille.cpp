@@ -1,4 +1,5 @@
 // The score sheet drawn on the main window: pictures, digits, totals, names, faces, a new sheet.
+#include "Banc.h"
 #include "Engages.h"
 #include "Etat.h"
 #include "General.h"
@@ -28,16 +29,12 @@ int HautLigne(int yFenetre) { return yFenetre - 23; }
 int XNom(int j) { return 83 + 29 * (j - 1); }
 
 // The window on an empty sheet, its heartbeat stopped: each case draws what it checks.
-class Feuille : public ::testing::Test {
+class Feuille : public Banc {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dossier.isValid());
-        ancien = QDir::currentPath();
-        QDir::setCurrent(dossier.path());
-        Jeu = TEtatJeu{};
-        AnnuleFermeture();
-        ChoisirSouris(&souris);
-        ChoisirHorloge(&horloge);
+        Banc::SetUp();
+        if (HasFatalFailure())
+            return;
         ChoisirHasard(&hasard);
         ASSERT_TRUE(CreeFenetres());
         f = CadreGeneral;
@@ -46,12 +43,8 @@ class Feuille : public ::testing::Test {
             Jeu.Scores[r].remplir(CaseVide);
     }
     void TearDown() override {
-        DetruitFenetres();
-        ChoisirSouris(nullptr);
-        ChoisirHorloge(nullptr);
+        Banc::TearDown();
         ChoisirHasard(nullptr);
-        AnnuleFermeture();
-        QDir::setCurrent(ancien);
     }
 
     QImage Surface() const { return f->Canvas().Image().convertToFormat(QImage::Format_RGB32); }
@@ -116,10 +109,6 @@ class Feuille : public ::testing::Test {
         f->Tableau(true);
     }
 
-    QTemporaryDir dossier;
-    QString ancien;
-    SourisFactice souris;
-    HorlogeTest horloge;
     HasardFixe hasard{{2, 3, 1}};
     TCadreGeneral *f = nullptr;
 };

@@ -1,6 +1,7 @@
 // The main window: its look, start-up, heartbeat, buttons and the ways the program ends.
 #include "Aide.h"
 #include "Apropos.h"
+#include "Banc.h"
 #include "Etat.h"
 #include "FichierEtat.h"
 #include "FichierParDefaut.h"
@@ -36,26 +37,9 @@ std::string Lit(const std::filesystem::path &p) {
     return s.str();
 }
 
-// Each case plays in a fresh directory with the fake pointer and the test clock,
-// and starts from a zero state, as the program does.
-class FenetrePrincipale : public ::testing::Test {
+// Each case starts the windows itself, on a file it may have written first.
+class FenetrePrincipale : public Banc {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(dossier.isValid());
-        ancien = QDir::currentPath();
-        QDir::setCurrent(dossier.path());
-        Jeu = TEtatJeu{};
-        AnnuleFermeture();
-        ChoisirSouris(&souris);
-        ChoisirHorloge(&horloge);
-    }
-    void TearDown() override {
-        DetruitFenetres();
-        ChoisirSouris(nullptr);
-        ChoisirHorloge(nullptr);
-        AnnuleFermeture();
-        QDir::setCurrent(ancien);
-    }
     void Demarre() {
         ASSERT_TRUE(CreeFenetres());
         CadreGeneral->show();
@@ -87,10 +71,6 @@ class FenetrePrincipale : public ::testing::Test {
     }
     QImage Vue() const { return CadreGeneral->grab().toImage(); }
 
-    QTemporaryDir dossier;
-    QString ancien;
-    SourisFactice souris;
-    HorlogeTest horloge;
     QWidget *fenetreOuverte = nullptr;
     bool minuterieDuranteFenetre = true;
 };

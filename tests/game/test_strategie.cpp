@@ -8,6 +8,7 @@
 #include <array>
 #include <initializer_list>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,16 +70,28 @@ std::string Decision(const TEtatJeu &e) {
 std::string Marque(int k) { return "marque " + std::to_string(k); }
 std::string Garde(const char *voeux) { return std::string("garde ") + voeux; }
 
+// A worked case: the throw, the sheet, the round and the throw number, and what the
+// computer decides on them.
+struct CasReflexion {
+    const char *quoi;
+    Des5 des;
+    TFeuille feuille;
+    int tour, lancer;
+    std::string attendu;
+};
+
+void AttendDecisions(std::span<const CasReflexion> cas) {
+    for (const auto &c : cas) {
+        TEtatJeu e = Situation(c.des, c.feuille, c.tour, c.lancer);
+        Reflexion(e);
+        EXPECT_EQ(Decision(e), c.attendu) << c.quoi;
+    }
+}
+
 } // namespace
 
 TEST(Strategie, CasTravailles) {
-    struct Cas {
-        const char *quoi;
-        Des5 des;
-        TFeuille feuille;
-        int tour, lancer;
-        std::string attendu;
-    } cas[] = {
+    const CasReflexion cas[] = {
         {"YAM, ligne Yam libre", {3, 3, 3, 3, 3}, Toutes(), 1, 2, Marque(12)},
         {"second YAM",
          {2, 2, 2, 2, 2},
@@ -124,22 +137,12 @@ TEST(Strategie, CasTravailles) {
          2,
          Garde("00000")},
     };
-    for (const auto &c : cas) {
-        TEtatJeu e = Situation(c.des, c.feuille, c.tour, c.lancer);
-        Reflexion(e);
-        EXPECT_EQ(Decision(e), c.attendu) << c.quoi;
-    }
+    AttendDecisions(cas);
 }
 
 // Rules that read the sum, the round or the thresholds.
 TEST(Strategie, SeuilsEtParties) {
-    struct Cas {
-        const char *quoi;
-        Des5 des;
-        TFeuille feuille;
-        int tour, lancer;
-        std::string attendu;
-    } cas[] = {
+    const CasReflexion cas[] = {
         // The sum of 5,5,5,6,1 is 22, above the threshold 20: Brelan at once.
         {"brelan, somme haute", {5, 5, 5, 6, 1}, Sauf({8, 12}), 2, 2, Marque(7)},
         {"brelan, somme basse, tôt", {2, 2, 2, 6, 1}, Sauf({8, 12}), 2, 2, Garde("11100")},
@@ -155,11 +158,7 @@ TEST(Strategie, SeuilsEtParties) {
         {"chance, somme haute au dernier lancer", {6, 5, 1, 4, 6}, {{1, 13}}, 11, 4, Marque(13)},
         {"paire au dernier lancer", {6, 5, 1, 4, 6}, {{1, 6}}, 11, 4, Marque(6)},
     };
-    for (const auto &c : cas) {
-        TEtatJeu e = Situation(c.des, c.feuille, c.tour, c.lancer);
-        Reflexion(e);
-        EXPECT_EQ(Decision(e), c.attendu) << c.quoi;
-    }
+    AttendDecisions(cas);
 }
 
 // Over every throw and many sheets: the decision is always one the driver can carry

@@ -197,6 +197,21 @@ class BoutEnBout : public ::testing::Test {
     }
     QString Fichier() const { return dossier.filePath(QStringLiteral("ETAT.YAM")); }
 
+    // A saved game on screen, its file then removed, and the quit button pressed: the main
+    // window and the box that asks before quitting.
+    void JusquALaBoiteQuitter(Window &w, Window &boite) {
+        Ecrit(PartieEnCours());
+        Lance();
+        w = Fenetre(QStringLiteral("Ivolane 2010"));
+        ASSERT_NE(w, 0u);
+        Vue(w);
+        // Gone from the disk: only the quit button can bring it back.
+        ASSERT_TRUE(QFile::remove(Fichier()));
+        Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+        boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
+        ASSERT_NE(boite, 0u) << "la boîte « Quitter Ivolane ? » ne vient pas";
+    }
+
     QTemporaryDir dossier;
     QProcess xvfb;
     QProcess jeu;
@@ -269,16 +284,8 @@ TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
 }
 
 TEST_F(BoutEnBout, LeBoutonQuitterEnregistrePuisDemande_OKTermine) {
-    Ecrit(PartieEnCours());
-    Lance();
-    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
-    ASSERT_NE(w, 0u);
-    Vue(w);
-    // Gone from the disk: only the quit button can bring it back.
-    ASSERT_TRUE(QFile::remove(Fichier()));
-    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
-    const Window boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
-    ASSERT_NE(boite, 0u) << "la boîte « Quitter Ivolane ? » ne vient pas";
+    Window w = 0, boite = 0;
+    ASSERT_NO_FATAL_FAILURE(JusquALaBoiteQuitter(w, boite));
     const QByteArray ecrit = Lit(Fichier());
     EXPECT_EQ(ecrit.left(88), PartieEnCours().left(88)) << ecrit.toStdString();
     EXPECT_EQ(ecrit.count("\r\n"), 21);
@@ -290,15 +297,8 @@ TEST_F(BoutEnBout, LeBoutonQuitterEnregistrePuisDemande_OKTermine) {
 }
 
 TEST_F(BoutEnBout, AnnulerLaisseJouer_LaCaseDeFermetureNeTouchePlusAuFichier) {
-    Ecrit(PartieEnCours());
-    Lance();
-    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
-    ASSERT_NE(w, 0u);
-    Vue(w);
-    ASSERT_TRUE(QFile::remove(Fichier()));
-    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
-    const Window boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
-    ASSERT_NE(boite, 0u);
+    Window w = 0, boite = 0;
+    ASSERT_NO_FATAL_FAILURE(JusquALaBoiteQuitter(w, boite));
     Clique(Place(boite).topLeft() + QPoint(72 + 18, 8 + 18));
     QThread::msleep(300);
     EXPECT_EQ(jeu.state(), QProcess::Running);

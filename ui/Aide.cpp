@@ -2,6 +2,8 @@
 #include "Aide.h"
 #include "Toile.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -74,8 +76,15 @@ QLabel *Image(QWidget *parent, int x, int y, const QString &nom) {
     return l;
 }
 
-QLabel *Legende(QWidget *parent, int x, int y, const char *texte) {
+// Our fonts run wider than the old one: a legend that would run into its right-hand
+// neighbour is written a little smaller instead, never under 8 pixels.
+QLabel *Legende(QWidget *parent, int x, int y, const char *texte, int largeurMax) {
     auto *l = new QLabel(QString::fromUtf8(texte), parent);
+    QFont police = l->font();
+    int pixels = QFontInfo(police).pixelSize();
+    while (pixels > 8 && QFontMetrics(police).horizontalAdvance(l->text()) > largeurMax)
+        police.setPixelSize(--pixels);
+    l->setFont(police);
     l->move(x, y);
     l->adjustSize();
     return l;
@@ -99,20 +108,20 @@ TOKBottomDlgAide::TOKBottomDlgAide(QWidget *parent)
     MemoAide->setPalette(pal);
 
     Image(this, 8, 184, QStringLiteral("corvane_repos"));
-    Legende(this, 8, 220, "A propos de Corvane");
+    Legende(this, 8, 220, "A propos de Corvane", 112);
     Image(this, 120, 184, QStringLiteral("outils_repos"));
-    Legende(this, 122, 220, "Boite à outils");
+    Legende(this, 122, 220, "Boite à outils", 74);
     Image(this, 200, 184, QStringLiteral("logo_repos"));
-    Legende(this, 198, 220, "A propos d'Ivolane");
+    Legende(this, 198, 220, "A propos d'Ivolane", 105);
     Image(this, 8, 240, QStringLiteral("ok_repos"));
-    Legende(this, 8, 272, "Gobelet");
+    Legende(this, 8, 272, "Gobelet", 78);
     Image(this, 88, 238, QStringLiteral("param_nouvelle_repos"));
-    Legende(this, 128, 248, "Annulation de la partie en cours");
+    Legende(this, 128, 248, "Annulation de la partie en cours", 175);
     Image(this, 144, 272, QStringLiteral("param_annule_repos"));
-    Legende(this, 144, 308, "Annuler");
+    Legende(this, 144, 308, "Annuler", 54);
     Image(this, 200, 272, QStringLiteral("param_valide_repos"));
-    Legende(this, 200, 308, "Valider");
-    Legende(this, 256, 308, "Quitter");
+    Legende(this, 200, 308, "Valider", 54);
+    Legende(this, 256, 308, "Quitter", 47);
 
     auto *titre = new QLabel(QStringLiteral("Légende"), this);
     QFont police = PolicePixels(QStringLiteral("MS Sans Serif"), 21);

@@ -23,6 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 // The main window is up before each case.
@@ -124,6 +128,46 @@ TEST_F(Fenetres, LAideDefileEtSaLegendeMontreLesVraisBoutons) {
     EXPECT_EQ(OKBottomDlgAide->PixigneQuitter->BitmapUp(),
               CadreGeneral->PixigneQuitter->BitmapUp());
     EXPECT_EQ(OKBottomDlgAide->PixigneQuitter->geometry(), QRect(256, 272, 36, 36));
+    OKBottomDlgAide->QuitteAide();
+}
+
+// Each legend at its place with its words, and none runs into another part of the
+// legend or out of the window, whatever width the desktop's fonts give the words.
+TEST_F(Fenetres, LesLegendesDeLAideSontALeurPlaceSansSeChevaucher) {
+    OKBottomDlgAide->show();
+    const std::map<QString, QPoint> attendues = {
+        {QStringLiteral("A propos de Corvane"), {8, 220}},
+        {QStringLiteral("Boite à outils"), {122, 220}},
+        {QStringLiteral("A propos d'Ivolane"), {198, 220}},
+        {QStringLiteral("Gobelet"), {8, 272}},
+        {QStringLiteral("Annulation de la partie en cours"), {128, 248}},
+        {QStringLiteral("Annuler"), {144, 308}},
+        {QStringLiteral("Valider"), {200, 308}},
+        {QStringLiteral("Quitter"), {256, 308}},
+    };
+    std::map<QString, QPoint> trouvees;
+    std::vector<QWidget *> legende{OKBottomDlgAide->PixigneQuitter};
+    for (QLabel *l : OKBottomDlgAide->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        legende.push_back(l);
+        if (l->pixmap().isNull() && l->text() != QStringLiteral("Légende")) {
+            trouvees[l->text()] = l->pos();
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        }
+    }
+    EXPECT_EQ(trouvees, attendues);
+    const QRect fenetre = OKBottomDlgAide->rect();
+    for (std::size_t i = 0; i < legende.size(); ++i) {
+        const QRect a = legende[i]->geometry();
+        EXPECT_TRUE(fenetre.contains(a)) << legende[i]->objectName().toStdString();
+        for (std::size_t j = i + 1; j < legende.size(); ++j) {
+            const QRect b = legende[j]->geometry();
+            auto nom = [](QWidget *w) {
+                auto *l = qobject_cast<QLabel *>(w);
+                return (l && !l->text().isEmpty()) ? l->text().toStdString() : std::string("image");
+            };
+            EXPECT_FALSE(a.intersects(b)) << nom(legende[i]) << " / " << nom(legende[j]);
+        }
+    }
     OKBottomDlgAide->QuitteAide();
 }
 

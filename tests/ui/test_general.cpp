@@ -1,6 +1,7 @@
 // The main window: its look, start-up, heartbeat, buttons and the ways the program ends.
 #include "Aide.h"
 #include "Apropos.h"
+#include "Bruits.h"
 #include "Banc.h"
 #include "Etat.h"
 #include "FichierEtat.h"
@@ -8,8 +9,10 @@
 #include "General.h"
 #include "Horloge.h"
 #include "Info.h"
+#include "Outils.h"
 #include "Pompe.h"
 #include "Quitter.h"
+#include "Resultat.h"
 #include "Souris.h"
 #include "Stopyam.h"
 #include "Systeme.h"
@@ -23,10 +26,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -148,6 +154,34 @@ TEST_F(FenetrePrincipale, BullesAprèsTroisSecondesSaufLeGobelet) {
          {CadreGeneral->PixigneLogo, CadreGeneral->PixigneAide, CadreGeneral->PixigneQuitter,
           CadreGeneral->PixigneOutils, CadreGeneral->PixigneCorvane})
         EXPECT_TRUE(b->ShowHint);
+}
+
+// Every button's hint to the letter, and the nine windows made once, in the program's
+// order: the main window first, the replace-YAM box last.
+TEST_F(FenetrePrincipale, LesBullesDesBoutonsEtLesNeufFenetresDansLeurOrdre) {
+    Demarre();
+    const std::pair<TPixigne *, const char *> bulles[] = {
+        {CadreGeneral->PixigneLogo, "A propos d'Ivolane 2010"},
+        {CadreGeneral->PixigneAide, "L'aide"},
+        {CadreGeneral->PixigneQuitter, "Quitter"},
+        {CadreGeneral->PixigneOutils, "Les paramètres"},
+        {CadreGeneral->PixigneCorvane, "A propos de Corvane système"},
+        {CadreGeneral->PixigneOK, "Valide le coup"},
+    };
+    for (const auto &[b, texte] : bulles)
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(texte));
+
+    const std::vector<QObject *> attendues = {OKBottomDlgParam, OKBottomDlgLogo, OKBottomDlgAide,
+                                              Infobox,          Palmares,        QuitterBox,
+                                              bruitage,         QuitterBox1};
+    for (QObject *f : attendues)
+        ASSERT_NE(f, nullptr);
+    // Children are listed in the order they were made.
+    std::vector<QObject *> faites;
+    for (QObject *o : CadreGeneral->children())
+        if (std::find(attendues.begin(), attendues.end(), o) != attendues.end())
+            faites.push_back(o);
+    EXPECT_EQ(faites, attendues);
 }
 
 TEST_F(FenetrePrincipale, LesDesMisDeCoteSontDessinesDansLeursCases) {

@@ -6,7 +6,7 @@ PAQUETS=(
     # build
     g++ cmake ninja-build pkg-config
     # the windows and the sound
-    qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont fonts-dejavu-core
+    qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont fonts-dejavu-core fonts-urw-base35
     # the lab's JSON
     nlohmann-json3-dev
     # tests: logic, fuzzing, end to end under a virtual screen
@@ -25,4 +25,4 @@ echo "Installation de : ${manquants[*]}"
 sudo_si_besoin=()
 [ "$(id -u)" -ne 0 ] && sudo_si_besoin=(sudo)
 "${sudo_si_besoin[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq "${manquants[@]}"

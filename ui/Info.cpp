@@ -3,7 +3,6 @@
 #include "Pompe.h"
 #include "Toile.h"
 
-#include <QApplication>
 #include <QLabel>
 
 TInfobox *Infobox = nullptr;
@@ -13,8 +12,7 @@ TInfobox::TInfobox(QWidget *parent)
           parent,
           QStringLiteral(
               "  Ivolane 2010                                       Assistance on line :)"),
-          QSize(382, 50), QApplication::palette().color(QPalette::Active, QPalette::Highlight),
-          Place::Fixe, QPoint(293, 291)) {
+          QSize(382, 50), CouleurTitreActif(), Place::Fixe, QPoint(293, 291)) {
     infotexte = new QLabel(QStringLiteral("Messagerie"), this);
     QFont police = PolicePixels(QStringLiteral("Fixedsys"), 13);
     police.setUnderline(true);

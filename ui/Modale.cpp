@@ -3,6 +3,7 @@
 #include "Pompe.h"
 #include "Toile.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -55,4 +56,9 @@ void TFenetreModale::showEvent(QShowEvent *e) {
     QRect r = frameGeometry();
     r.moveCenter(ecran->geometry().center());
     move(r.topLeft());
+}
+
+// The desktop has no caption colour to ask for; the selection colour is its nearest kin.
+QColor CouleurTitreActif() {
+    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
 }

@@ -26,3 +26,5 @@ class TFenetreModale : public QDialog {
 };
 
 inline const QColor Aqua(0, 255, 255);
+// The background of the quit box and the message window.
+QColor CouleurTitreActif();

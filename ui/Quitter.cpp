@@ -4,17 +4,7 @@
 #include "Pompe.h"
 #include "Toile.h"
 
-#include <QApplication>
-#include <QPalette>
-
 TQuitterBox *QuitterBox = nullptr;
-
-namespace {
-// The desktop has no caption colour to ask for; the selection colour is its nearest kin.
-QColor CouleurTitreActif() {
-    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
-}
-} // namespace
 
 TQuitterBox::TQuitterBox(QWidget *parent, const QString &titre)
     : TFenetreModale(parent, titre, QSize(118, 47), CouleurTitreActif()) {

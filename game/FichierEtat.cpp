@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view FinDeLigne = "\r\n";
 constexpr char FinDeFichier = 26; // a character of this code ends the file
 constexpr int NbLignesFichier = 21;
-constexpr std::size_t LongueurLigneScores = 60;
-constexpr std::size_t LongueurLigneEngages = 90;
 
 // Mat cell codes (see the throw).
 constexpr std::uint8_t CaseLibre = 0;
@@ -245,11 +243,11 @@ bool EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dos
 void LitContenuEtat(TEtatJeu &e, std::string_view octets) {
     const auto lignes = DecoupeLignes(octets);
     for (std::size_t j = 1; j <= MaxJoueurs; ++j) {
-        const auto ligne = lignes[j - 1].substr(0, LongueurLigneScores);
+        const auto ligne = lignes[j - 1];
         for (std::size_t r = 1; r <= 14; ++r)
             e.Scores[r][j] = static_cast<std::int32_t>(LitNombre(Caracteres(ligne, 3 * r - 2, 3)));
     }
-    e.ListeEngages = lignes[8].substr(0, LongueurLigneEngages);
+    e.ListeEngages = lignes[8]; // LigneEngages keeps the first 90 characters
     for (int r = 0; r < TapisLignes; ++r) {
         const auto ligne = lignes[static_cast<std::size_t>(9 + r)];
         for (int c = 0; c < TapisColonnes; ++c) {

@@ -11,9 +11,7 @@ std::string VersLatin1(std::string_view utf8) {
             ++i;
             continue;
         }
-        int suite = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-        if (c >= 0xF8)
-            suite = -1;
+        const int suite = c >= 0xF8 ? -1 : c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
         // A lead byte without all its continuation bytes is one unreadable character.
         if (suite < 0 || i + static_cast<std::size_t>(suite) >= utf8.size()) {
             out += '?';

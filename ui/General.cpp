@@ -83,7 +83,6 @@ void TCadreGeneral::FormCreate() {
     toile.Crayon = QColor(0, 128, 0);
     toile.Pinceau = QColor(0, 171, 0);
     toile.Rectangle(0, 0, Largeur, Hauteur);
-    Surface->lower();
     for (TPixigne *b : {PixigneLogo, PixigneAide, PixigneQuitter, PixigneOutils, PixigneCorvane})
         b->ShowHint = true;
     Init();

@@ -3,9 +3,13 @@
 
 TEtatJeu Jeu;
 
-void EtatParDefaut(TEtatJeu &e) {
+void VideFeuille(TEtatJeu &e) {
     for (std::size_t r = 1; r <= 14; ++r)
         e.Scores[r].remplir(CaseVide);
+}
+
+void EtatParDefaut(TEtatJeu &e) {
+    VideFeuille(e);
     e.ListeEngages = "YAM";
     e.Tapis.fill(0);
     for (std::size_t i = 1; i <= 5; ++i) {
@@ -34,8 +38,7 @@ void NouvellePartie(TEtatJeu &e) {
     e.EtapeOrdi = 1;
     e.DesEnJeu = 5;
     e.DeDeCote.remplir(0);
-    for (std::size_t r = 1; r <= 14; ++r)
-        e.Scores[r].remplir(CaseVide);
+    VideFeuille(e);
     e.Totaux.remplir(0);
     e.NumTour = 1;
     e.JeuAuto = false;

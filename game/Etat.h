@@ -96,6 +96,9 @@ struct TEtatJeu {
 // next throw starts a new one. Fields the file does not carry are left as they are.
 void EtatParDefaut(TEtatJeu &e);
 
+// Every writable cell (rows 1..14) of all eight columns becomes empty.
+void VideFeuille(TEtatJeu &e);
+
 // What start-up sets before the state file is read.
 void InitialiseDemarrage(TEtatJeu &e);
 

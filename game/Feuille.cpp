@@ -33,8 +33,7 @@ bool NouvelleFeuille(TEtatJeu &e, bool Redessine) {
                 e.Totaux[static_cast<std::size_t>(j)] = 0;
             }
     } else {
-        for (std::size_t j = 1; j <= MaxJoueurs; ++j)
-            VideColonne(e, j);
+        VideFeuille(e);
         e.Totaux.remplir(0);
     }
     e.NumTour = 1;

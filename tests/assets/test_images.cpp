@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -285,6 +286,19 @@ TEST(Images, LesBoutonsEnfoncesSontPlusSombres) {
 const QSet<QString> AvecTexte = {"score_g",         "logo_repos", "logo_enfonce", "corvane_repos",
                                  "corvane_enfonce", "aide_repos", "aide_enfonce"};
 
+// Qt's antialiasing rounds by one unit differently on processors with other vector
+// units; a drawing that changed moves far more than that.
+bool PresqueEgales(const QImage &a, const QImage &b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (int decalage : {0, 8, 16, 24})
+                if (std::abs(int((p >> decalage) & 0xff) - int((q >> decalage) & 0xff)) > 2)
+                    return false;
+        }
+    return true;
+}
+
 QStringList Fichiers(const QString &racine) {
     QStringList liste;
     QDirIterator it(racine, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
@@ -326,7 +340,7 @@ TEST(Peintre, RepeintLesMemesImages) {
         const QImage livre = QImage(source + "/" + nom).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(neuf.size(), livre.size());
         if (!AvecTexte.contains(QFileInfo(nom).baseName())) {
-            EXPECT_EQ(neuf, livre) << "repaint assets/ with the painter";
+            EXPECT_TRUE(PresqueEgales(neuf, livre)) << "repaint assets/ with the painter";
             continue;
         }
         for (int x = 0; x < neuf.width(); ++x)

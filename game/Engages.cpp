@@ -1,6 +1,8 @@
 // Roster parse, the computer's name, the face of each player and the faces area plan.
 #include "Engages.h"
 
+#include "Feuille.h"
+
 #include <algorithm>
 #include <string>
 
@@ -64,6 +66,10 @@ std::uint8_t AnalyseEngages(TEtatJeu &e) {
         e.Joueurs[2] = "TOP"; // a lone player plays against the record
         i = 3;
     }
+    // A shorter roster must not leave the last game's names behind: the state file
+    // writes every name it finds and would bring them back at the next start.
+    for (std::size_t k = i; k <= MaxJoueurs; ++k)
+        e.Joueurs[k] = "";
     return static_cast<std::uint8_t>(i - 1);
 }
 
@@ -133,6 +139,6 @@ void AppliqueVisage(TEtatJeu &e, const TPlanVisage &plan) {
 
 void NormaliseJoueurCourant(TEtatJeu &e) {
     const auto j = e.JoueurCourant;
-    if (j < 1 || j > e.NbJoueurs || j > MaxJoueurs || e.Joueurs[j].str() == "TOP")
+    if (j < 1 || j > e.NbJoueurs || j > MaxJoueurs || EstColonneRecord(e, j))
         e.JoueurCourant = 1;
 }

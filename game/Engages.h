@@ -15,8 +15,8 @@ inline constexpr char EspaceNom = '\xFF';
 // Rebuilds Joueurs[1..] from the roster line and returns the number of columns (2..8).
 // No line is refused: spaces and commas are tidied, long names are cut to 20 characters,
 // names after the eighth are dropped, nothing at all gives "YAM" alone, and a single
-// name gets the record column "TOP" beside it. Entries beyond the count keep what they
-// held. NbJoueurs is left to the caller, which stores the count when it draws the sheet.
+// name gets the record column "TOP" beside it. Entries beyond the count are emptied.
+// NbJoueurs is left to the caller, which stores the count when it draws the sheet.
 std::uint8_t AnalyseEngages(TEtatJeu &e);
 
 // Any spelling of yam (yam, Yam, yAM...) becomes the computer player "YAM".

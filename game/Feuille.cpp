@@ -13,7 +13,7 @@ void VideColonne(TEtatJeu &e, std::size_t j) {
 } // namespace
 
 bool EstColonneRecord(const TEtatJeu &e, int joueur) {
-    return joueur >= 1 && joueur <= e.NbJoueurs && joueur <= MaxJoueurs &&
+    return joueur >= 2 && joueur <= e.NbJoueurs && joueur <= MaxJoueurs &&
            e.Joueurs[static_cast<std::size_t>(joueur)] == "TOP";
 }
 

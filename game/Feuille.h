@@ -3,7 +3,10 @@
 
 #include "Etat.h"
 
-// A column the turn order skips: the record a lone player plays against.
+// A column the turn order skips: the record a lone player plays against, or any other
+// column after the first named "TOP". Column 1 always plays, whatever its name, so a
+// roster can never leave nobody to play: "TOP" typed alone is a player of that name
+// against the record.
 bool EstColonneRecord(const TEtatJeu &e, int joueur);
 
 // Rows 1..14 of the sheet for a new game, after the roster was rebuilt (NbJoueurs set).

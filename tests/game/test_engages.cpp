@@ -1,5 +1,6 @@
 // The roster line turned into columns, the computer's name, the faces and the faces area.
 #include "Engages.h"
+#include "FichierEtat.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,8 @@ TEST(Engages, LigneDEngagesVersColonnes) {
         // Case and accents are kept; only the exact capitals are the record column.
         {"top,Ren\xE9", {"top", "Ren\xE9"}},
         {"x", {"x", "TOP"}},
+        {"TOP", {"TOP", "TOP"}},
+        {"TOP,TOP,TOP", {"TOP", "TOP", "TOP"}},
         // A character Latin-1 cannot hold was stored as '?': an ordinary character.
         {VersLatin1("Zo\xC3\xAB\xE2\x82\xAC, Paul"), {"Zo\xEB?", "Paul"}},
     };
@@ -68,16 +71,59 @@ TEST(Engages, LeNombreDeColonnesEstRenduSansToucherNbJoueurs) {
     EXPECT_EQ(e.NbJoueurs, 7);
 }
 
-TEST(Engages, LesPlacesAuDelaDuNombreGardentLeurNom) {
+TEST(Engages, LesPlacesAuDelaDuNombreSontVidees) {
+    // A game of eight, then a shorter roster: the state file writes every name it finds,
+    // so a name left behind would come back as a player at the next start.
+    struct Cas {
+        const char *ligne;
+        Noms attendu;
+        const char *ligne9; // what the state file then writes for the roster
+    } cas[] = {
+        {"alice, bob", {"alice", "bob"}, "alice,bob, "},
+        {"Paul", {"Paul", "TOP"}, "Paul,TOP, "},
+        {"", {"YAM", "TOP"}, "YAM,TOP, "},
+        {"a,b,c,d,e,f,g,h", {"a", "b", "c", "d", "e", "f", "g", "h"}, "a,b,c,d,e,f,g,h, "},
+    };
+    for (const auto &c : cas) {
+        TEtatJeu e;
+        EtatParDefaut(e);
+        for (std::size_t b = 1; b <= 8; ++b)
+            e.Joueurs[b] = "ancien" + std::to_string(b);
+        e.ListeEngages = c.ligne;
+        e.NbJoueurs = AnalyseEngages(e);
+        Noms tous;
+        for (const auto &j : e.Joueurs)
+            if (!j.empty())
+                tous.push_back(j.str());
+        EXPECT_EQ(tous, c.attendu) << c.ligne;
+        const std::string contenu = ContenuEtat(e, false);
+        EXPECT_NE(contenu.find(std::string("\r\n") + c.ligne9 + "\r\n"), std::string::npos)
+            << c.ligne;
+        // Read back, the roster gives the same players.
+        TEtatJeu relu;
+        LitContenuEtat(relu, contenu);
+        relu.NbJoueurs = AnalyseEngages(relu);
+        EXPECT_EQ(relu.Joueurs, e.Joueurs) << c.ligne;
+        EXPECT_EQ(relu.NbJoueurs, e.NbJoueurs) << c.ligne;
+    }
+}
+
+TEST(Engages, TOPSeulEstUnJoueurContreLeRecord) {
+    // "TOP" typed alone is a person of that name: column 1 plays, against the record
+    // column, and the roster line the state file writes gives the same game back.
     TEtatJeu e;
-    for (std::size_t b = 1; b <= 8; ++b)
-        e.Joueurs[b] = "ancien" + std::to_string(b);
-    e.ListeEngages = "alice, bob";
-    ASSERT_EQ(AnalyseEngages(e), 2);
-    EXPECT_EQ(e.Joueurs[1].str(), "alice");
-    EXPECT_EQ(e.Joueurs[2].str(), "bob");
-    for (std::size_t b = 3; b <= 8; ++b)
-        EXPECT_EQ(e.Joueurs[b].str(), "ancien" + std::to_string(b)) << b;
+    e.ListeEngages = "TOP";
+    e.NbJoueurs = AnalyseEngages(e);
+    ASSERT_EQ(e.NbJoueurs, 2);
+    EXPECT_EQ(e.Joueurs[1].str(), "TOP");
+    EXPECT_EQ(e.Joueurs[2].str(), "TOP");
+    e.JoueurCourant = 2;
+    NormaliseJoueurCourant(e);
+    EXPECT_EQ(e.JoueurCourant, 1);
+    TEtatJeu relu;
+    LitContenuEtat(relu, ContenuEtat(e, false));
+    EXPECT_EQ(AnalyseEngages(relu), 2);
+    EXPECT_EQ(relu.Joueurs, e.Joueurs);
 }
 
 TEST(Engages, UneLigneDeQuatreVingtDixCaracteresReste) {
@@ -244,6 +290,8 @@ TEST(Engages, JoueurCourantDUnFichierEditeALaMain) {
         {"Paul,TOP,Luc", 2, 1}, // a typed TOP is a record column too
         {"Paul,TOP,Luc", 3, 3},
         {"Paul,top,Luc", 2, 2}, // but only in capitals
+        {"TOP", 1, 1},          // column 1 always plays, whatever its name
+        {"TOP,TOP,TOP", 3, 1},
         {"a,b,c,d,e,f,g,h", 8, 8},
     };
     for (const auto &c : cas) {

@@ -7,6 +7,7 @@
 using Arguments = std::vector<std::string>;
 
 // Each returns the program's exit code.
+int CommandeParam(const Arguments &arguments);
 int CommandeReflexion(const Arguments &arguments);
 int CommandeRoster(const Arguments &arguments);
 int CommandeScore(const Arguments &arguments);

@@ -22,6 +22,7 @@ constexpr TSousCommande SousCommandes[] = {
      "score      < {\"dice\":[..5],\"sheet\":[..14],\"row\":k,\"human\":true|false}  par ligne"},
     {"simule", &CommandeSimule, "simule --parties N [--graine G]"},
     {"roster", &CommandeRoster, "roster     < {\"line\":\"Alice, Bob\"}  par ligne"},
+    {"param", &CommandeParam, "param      < {\"joueurs\":[..8],\"noms\":[..8]}  par ligne"},
 };
 
 void Usage(std::ostream &o) {

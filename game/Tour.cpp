@@ -1,0 +1,105 @@
+// The row under the pointer, the turn order and the end of a game.
+#include "Tour.h"
+
+#include "Feuille.h"
+
+#include <algorithm>
+
+namespace {
+
+// The row whose band starts at y, or 0.
+int LigneDeY(std::int32_t y) {
+    for (int ligne = LigneAs; ligne <= LigneChance; ++ligne)
+        if (LignesY[static_cast<std::size_t>(ligne)] == y)
+            return ligne;
+    return 0;
+}
+
+std::int32_t HautDeBande(std::int32_t base, std::int32_t y) {
+    return base + (y - base) / HauteurLigne * HauteurLigne;
+}
+
+} // namespace
+
+bool SourisDansZone(TEtatJeu &e, std::int32_t X1, std::int32_t Y1, std::int32_t X2,
+                    std::int32_t Y2) {
+    e.ZoneGauche = X1;
+    e.ZoneHaut = Y1;
+    e.ZoneDroite = X2;
+    e.ZoneBas = Y2;
+    return X1 <= e.SourisX && e.SourisX <= X2 && Y1 <= e.SourisY && e.SourisY <= Y2;
+}
+
+int LigneSousSouris(TEtatJeu &e) {
+    const std::int32_t droite = FeuilleDroite(e.NbJoueurs);
+    std::int32_t base;
+    if (SourisDansZone(e, FeuilleGauche, HautBlocHaut, droite, BasBlocHaut))
+        base = HautBlocHaut;
+    else if (SourisDansZone(e, FeuilleGauche, HautBlocBas, droite, BasBlocBas))
+        base = HautBlocBas;
+    else
+        return 0;
+    e.ZoneHaut = HautDeBande(base, e.SourisY);
+    e.ZoneBas = e.ZoneHaut + HauteurLigne;
+    return LigneDeY(e.ZoneHaut);
+}
+
+int LigneSousPointeur(int nbJoueurs, std::int32_t x, std::int32_t y) {
+    TEtatJeu e;
+    e.NbJoueurs = static_cast<std::uint8_t>(nbJoueurs);
+    e.SourisX = x;
+    e.SourisY = y;
+    return LigneSousSouris(e);
+}
+
+bool CaseLibreCliquee(const TEtatJeu &e, int ligne) {
+    if (ligne < LigneAs || ligne > LigneBonus || e.JoueurCourant < 1 ||
+        e.JoueurCourant > MaxJoueurs)
+        return false;
+    const auto k = static_cast<std::size_t>(ligne);
+    return LignesY[k] == e.ZoneHaut && e.Scores[k][e.JoueurCourant] == CaseVide;
+}
+
+bool EstDemonstration(const TEtatJeu &e) { return e.Joueurs[1] == "YAM" && e.Joueurs[2] == "TOP"; }
+
+int JoueurSuivant(const TEtatJeu &e, int joueur) {
+    const int dernier = std::min<int>(e.NbJoueurs, MaxJoueurs);
+    int j = joueur + 1;
+    while (j <= dernier && EstColonneRecord(e, j))
+        ++j;
+    return j > dernier ? 1 : j;
+}
+
+TSuiteTour PasseLeTour(TEtatJeu &e, bool TourEnPlus) {
+    e.NumLancer = 5;
+    TSuiteTour s;
+    s.TourEnPlus = TourEnPlus;
+    if (!TourEnPlus) {
+        const int suivant = JoueurSuivant(e, e.JoueurCourant);
+        s.TourPasse = true;
+        e.VisageAffiche = 0;
+        s.NouveauTour = suivant <= e.JoueurCourant;
+        e.JoueurCourant = static_cast<std::uint8_t>(suivant);
+        if (s.NouveauTour && e.NumTour < 14)
+            ++e.NumTour;
+        s.FinDePartie = e.NumTour == 14;
+        s.Palmares = s.FinDePartie && !EstDemonstration(e);
+    }
+    s.PlaceVisage = !s.Palmares;
+    return s;
+}
+
+TClicFeuille ClicSurFeuille(TEtatJeu &e) {
+    TClicFeuille c;
+    if (e.NumLancer == 5)
+        return c;
+    c.Ligne = LigneSousSouris(e);
+    if (c.Ligne == 0)
+        return c;
+    c.Ignore = false;
+    c.Joueur = e.JoueurCourant;
+    c.Marque = MarqueLigne(e, c.Ligne);
+    if (c.Marque.CaseRemplie)
+        c.Suite = PasseLeTour(e, c.Marque.TourEnPlus);
+    return c;
+}

@@ -1,0 +1,72 @@
+// A click on the score sheet: the row under the pointer, the turn passed on, the end of the game.
+#pragma once
+
+#include "Etat.h"
+#include "Regles.h"
+
+#include <cstdint>
+
+// The two blocks of writable rows, in window coordinates (frame included). A block runs
+// across the labels and every column, so a click anywhere along a row scores it, and
+// always in the current player's column.
+inline constexpr std::int32_t FeuilleGauche = 19;
+inline constexpr std::int32_t HautBlocHaut = 36, BasBlocHaut = 119; // rows 1..6
+inline constexpr std::int32_t HautBlocBas = 142, BasBlocBas = 239;  // rows 7..13
+inline constexpr std::int32_t HauteurLigne = 14;
+constexpr std::int32_t FeuilleDroite(int nbJoueurs) { return 29 * nbJoueurs + 84; }
+
+// Mouse_dans_Zone once the pointer is read: records the zone (ZoneGauche, ZoneHaut,
+// ZoneDroite, ZoneBas) and answers whether (SourisX, SourisY) lies in it, bounds included.
+bool SourisDansZone(TEtatJeu &e, std::int32_t X1, std::int32_t Y1, std::int32_t X2,
+                    std::int32_t Y2);
+
+// The row under (SourisX, SourisY), found as the click finds it: ZoneHaut is left on the
+// top of the row's 14-pixel band and ZoneBas 14 below. Returns the row 1..13, or 0 when
+// the pointer is outside both blocks (the total lines, the bonus line, the names row,
+// anywhere else), which is no click on the sheet at all.
+int LigneSousSouris(TEtatJeu &e);
+
+// The same for a pointer at (x, y) in window coordinates, without touching any state.
+int LigneSousPointeur(int nbJoueurs, std::int32_t x, std::int32_t y);
+
+// ZoneHaut stands on row `ligne` and the current player's cell of that row is empty.
+bool CaseLibreCliquee(const TEtatJeu &e, int ligne);
+
+// The computer playing against the record alone: its games end without the hall of fame.
+bool EstDemonstration(const TEtatJeu &e);
+
+// The column that plays after `joueur`: the next one that is not a record column, or
+// column 1 after the last. Column 1 always plays, so this ends whatever the names.
+int JoueurSuivant(const TEtatJeu &e, int joueur);
+
+// What the window does once a cell was written, drawn, the totals drawn and the dice
+// gathered. Exactly one of Palmares and PlaceVisage is set.
+struct TSuiteTour {
+    bool TourEnPlus = false;  // a second YAM: the same player throws again
+    bool TourPasse = false;   // the turn went on (VisageAffiche is 0)
+    bool NouveauTour = false; // it wrapped back to column 1 and NumTour went up
+    bool FinDePartie = false; // NumTour is 14: the game is over
+    bool Palmares = false;    // rank the players and show the hall of fame (Resultats)
+    bool PlaceVisage = false; // redraw the faces area for the player now current
+    friend bool operator==(const TSuiteTour &, const TSuiteTour &) = default;
+};
+
+// Closes the turn just scored (NumLancer 5) and, unless a second YAM gives the same player
+// another turn, hands it to JoueurSuivant, a new round when it wraps to column 1. After
+// the thirteenth round NumTour is 14 and the hall of fame follows, except in the
+// demonstration, whose next throw simply starts a new game. NumTour never goes past 14,
+// even from a hand-edited state, so the next throw of player 1 always starts a new game.
+TSuiteTour PasseLeTour(TEtatJeu &e, bool TourEnPlus);
+
+// Everything a click on the sheet decides (Affiche_Score), pointer already in SourisX and
+// SourisY. When Ignore is set nothing happened and nothing is said: the turn was already
+// scored, or the click fell outside both blocks.
+struct TClicFeuille {
+    bool Ignore = true;
+    int Ligne = 0;    // the row clicked, 1..13
+    int Joueur = 0;   // the column scored: JoueurCourant before the turn passed
+    TMarque Marque;   // what was written, and the message to show, if any
+    TSuiteTour Suite; // only when Marque.CaseRemplie
+};
+
+TClicFeuille ClicSurFeuille(TEtatJeu &e);

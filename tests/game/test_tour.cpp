@@ -1,0 +1,432 @@
+// A click on the sheet: the row under the pointer, the turn order, rounds and the end of a game.
+#include "Engages.h"
+#include "Feuille.h"
+#include "Palmares.h"
+#include "Tour.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Noms = std::vector<std::string>;
+
+TEtatJeu Partie(const Noms &noms) {
+    TEtatJeu e;
+    for (std::size_t b = 1; b <= noms.size(); ++b)
+        e.Joueurs[b] = noms[b - 1];
+    e.NbJoueurs = static_cast<std::uint8_t>(noms.size());
+    NouvellePartie(e);
+    return e;
+}
+
+void Jette(TEtatJeu &e, std::array<int, 5> faces) {
+    for (std::size_t i = 1; i <= 5; ++i)
+        e.Des[i].Valeur = faces[i - 1];
+    e.NumLancer = 2;
+}
+
+// The pointer where the computer aims at row k of player p's cell.
+void Vise(TEtatJeu &e, int p, int ligne) {
+    e.SourisX = 29 * p + 68;
+    e.SourisY = LignesY[static_cast<std::size_t>(ligne)] + 4;
+}
+
+} // namespace
+
+TEST(Tour, LigneSousLePointeur) {
+    struct Cas {
+        int nb, x, y;
+        int ligne;
+        const char *ou;
+    } cas[] = {
+        {2, 100, 36, 1, "top of As"},
+        {2, 100, 49, 1, "bottom of As"},
+        {2, 100, 50, 2, "top of Deux"},
+        {2, 100, 106, 6, "Six"},
+        {2, 100, 119, 6, "last pixel of the upper block"},
+        {2, 100, 120, 0, "between Six and Total 1"},
+        {2, 100, 124, 0, "Total 1"},
+        {2, 100, 141, 0, "just above Brelan"},
+        {2, 100, 142, 7, "top of Brelan"},
+        {2, 100, 150, 7, "Brelan"},
+        {2, 100, 156, 8, "Carré"},
+        {2, 100, 170, 9, "Full"},
+        {2, 100, 184, 10, "Petite"},
+        {2, 100, 198, 11, "Grande"},
+        {2, 100, 216, 12, "Yam"},
+        {2, 100, 226, 13, "Chance"},
+        {2, 100, 239, 13, "last pixel of the lower block"},
+        {2, 100, 240, 0, "below Chance"},
+        {2, 100, 244, 0, "Total 2"},
+        {2, 100, 262, 0, "Bonus"},
+        {2, 100, 275, 0, "names row"},
+        {2, 100, 35, 0, "above As"},
+        {2, 19, 150, 7, "left edge, on the labels"},
+        {2, 18, 150, 0, "left of the sheet"},
+        {2, 142, 150, 7, "right edge of two columns"},
+        {2, 143, 150, 0, "right of two columns"},
+        {8, 316, 50, 2, "right edge of eight columns"},
+        {8, 317, 50, 0, "right of eight columns"},
+        {3, 400, 50, 0, "on the mat"},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(LigneSousPointeur(c.nb, c.x, c.y), c.ligne) << c.ou << " y " << c.y;
+}
+
+TEST(Tour, LaZoneDuClicSuitLaBandeDeLaLigne) {
+    TEtatJeu e = Partie({"Ann", "Bob"});
+    e.SourisX = 126;
+    e.SourisY = 150;
+    EXPECT_EQ(LigneSousSouris(e), LigneBrelan);
+    EXPECT_EQ(e.ZoneHaut, 142);
+    EXPECT_EQ(e.ZoneBas, 156);
+    EXPECT_EQ(e.ZoneGauche, 19);
+    EXPECT_EQ(e.ZoneDroite, 142);
+    EXPECT_TRUE(CaseLibreCliquee(e, LigneBrelan));
+    EXPECT_FALSE(CaseLibreCliquee(e, LigneCarre)); // the band is Brelan's only
+    e.Scores[LigneBrelan][2] = 20;                 // another player's cell does not count
+    EXPECT_TRUE(CaseLibreCliquee(e, LigneBrelan));
+    e.Scores[LigneBrelan][1] = 0; // a scratched row is written
+    EXPECT_FALSE(CaseLibreCliquee(e, LigneBrelan));
+
+    // Missing both blocks leaves the last zone tested, the lower block.
+    e.SourisY = 262;
+    EXPECT_EQ(LigneSousSouris(e), 0);
+    EXPECT_EQ(e.ZoneHaut, 142);
+    EXPECT_EQ(e.ZoneBas, 239);
+}
+
+TEST(Tour, LeTourPasse) {
+    struct Cas {
+        const char *quoi;
+        Noms noms;
+        int joueur, tour;
+        bool enPlus;
+        int joueurApres, tourApres;
+        TSuiteTour suite;
+    } cas[] = {
+        // {TourEnPlus, TourPasse, NouveauTour, FinDePartie, Palmares, PlaceVisage}
+        {"to the next player",
+         {"Ann", "Bob"},
+         1,
+         3,
+         false,
+         2,
+         3,
+         {false, true, false, false, false, true}},
+        {"wrap to player 1",
+         {"Ann", "Bob"},
+         2,
+         3,
+         false,
+         1,
+         4,
+         {false, true, true, false, false, true}},
+        {"eight players wrap",
+         {"a", "b", "c", "d", "e", "f", "g", "h"},
+         8,
+         1,
+         false,
+         1,
+         2,
+         {false, true, true, false, false, true}},
+        {"solo: back to player 1",
+         {"Paul", "TOP"},
+         1,
+         5,
+         false,
+         1,
+         6,
+         {false, true, true, false, false, true}},
+        {"TOP skipped in the middle",
+         {"Ann", "TOP", "Bob"},
+         1,
+         2,
+         false,
+         3,
+         2,
+         {false, true, false, false, false, true}},
+        {"TOP skipped at the end",
+         {"Ann", "Bob", "TOP"},
+         2,
+         2,
+         false,
+         1,
+         3,
+         {false, true, true, false, false, true}},
+        {"TOP twice in a row",
+         {"Ann", "TOP", "TOP", "Bob"},
+         1,
+         2,
+         false,
+         4,
+         2,
+         {false, true, false, false, false, true}},
+        {"top is a player",
+         {"Ann", "top"},
+         1,
+         2,
+         false,
+         2,
+         2,
+         {false, true, false, false, false, true}},
+        {"TOP alone plays",
+         {"TOP", "TOP"},
+         1,
+         7,
+         false,
+         1,
+         8,
+         {false, true, true, false, false, true}},
+        {"all TOP",
+         {"TOP", "TOP", "TOP", "TOP", "TOP", "TOP", "TOP", "TOP"},
+         1,
+         7,
+         false,
+         1,
+         8,
+         {false, true, true, false, false, true}},
+        {"round 13, not the last",
+         {"Ann", "Bob"},
+         1,
+         13,
+         false,
+         2,
+         13,
+         {false, true, false, false, false, true}},
+        {"the end of the game",
+         {"Ann", "Bob"},
+         2,
+         13,
+         false,
+         1,
+         14,
+         {false, true, true, true, true, false}},
+        {"the end of a solo game",
+         {"Paul", "TOP"},
+         1,
+         13,
+         false,
+         1,
+         14,
+         {false, true, true, true, true, false}},
+        {"the end against the computer",
+         {"Ann", "YAM"},
+         2,
+         13,
+         false,
+         1,
+         14,
+         {false, true, true, true, true, false}},
+        {"the end of the demonstration",
+         {"YAM", "TOP"},
+         1,
+         13,
+         false,
+         1,
+         14,
+         {false, true, true, true, false, true}},
+        {"second YAM", {"Ann", "Bob"}, 1, 4, true, 1, 4, {true, false, false, false, false, true}},
+        {"second YAM of the last player",
+         {"Ann", "Bob"},
+         2,
+         13,
+         true,
+         2,
+         13,
+         {true, false, false, false, false, true}},
+        {"a hand-edited round 14 stays 14",
+         {"Ann", "Bob"},
+         2,
+         14,
+         false,
+         1,
+         14,
+         {false, true, true, true, true, false}},
+    };
+    for (const auto &c : cas) {
+        TEtatJeu e = Partie(c.noms);
+        e.JoueurCourant = static_cast<std::uint8_t>(c.joueur);
+        e.NumTour = static_cast<std::uint8_t>(c.tour);
+        e.NumLancer = 3;
+        e.VisageAffiche = 3;
+        const TSuiteTour s = PasseLeTour(e, c.enPlus);
+        EXPECT_EQ(s, c.suite) << c.quoi;
+        EXPECT_EQ(e.JoueurCourant, c.joueurApres) << c.quoi;
+        EXPECT_EQ(e.NumTour, c.tourApres) << c.quoi;
+        EXPECT_EQ(e.NumLancer, 5) << c.quoi;
+        EXPECT_EQ(e.VisageAffiche, c.enPlus ? 3 : 0) << c.quoi;
+    }
+}
+
+TEST(Tour, LOrdreDuTourFinitQuelsQueSoientLesNoms) {
+    // Every roster of 2..8 columns, each column "TOP" or a player: from every column the
+    // next player is found, is never a record column, and one round from column 1 visits
+    // each player once, in order, before column 1 comes back.
+    for (int nb = 2; nb <= MaxJoueurs; ++nb)
+        for (unsigned masque = 0; masque < (1u << nb); ++masque) {
+            TEtatJeu e;
+            e.NbJoueurs = static_cast<std::uint8_t>(nb);
+            std::vector<int> joueurs;
+            for (int b = 1; b <= nb; ++b) {
+                const bool top = (masque >> (b - 1)) & 1u;
+                e.Joueurs[static_cast<std::size_t>(b)] = top ? "TOP" : "J" + std::to_string(b);
+                if (b == 1 || !top)
+                    joueurs.push_back(b);
+            }
+            for (int j = 1; j <= nb; ++j) {
+                const int s = JoueurSuivant(e, j);
+                EXPECT_TRUE(s >= 1 && s <= nb && !EstColonneRecord(e, s)) << nb << "/" << masque;
+            }
+            std::vector<int> tour{1};
+            for (int j = JoueurSuivant(e, 1); j != 1; j = JoueurSuivant(e, j))
+                tour.push_back(j);
+            EXPECT_EQ(tour, joueurs) << nb << "/" << masque;
+        }
+}
+
+TEST(Tour, UnClicHorsDuTourOuHorsDeLaFeuilleNeFaitRien) {
+    struct Cas {
+        const char *quoi;
+        int numLancer, x, y;
+    } cas[] = {
+        {"the turn is already scored", 5, 126, 150},
+        {"the Bonus line", 2, 126, 262},
+        {"Total 1", 2, 126, 124},
+        {"the mat", 2, 400, 150},
+    };
+    for (const auto &c : cas) {
+        TEtatJeu e = Partie({"Ann", "Bob"});
+        Jette(e, {2, 2, 2, 5, 5});
+        e.NumLancer = static_cast<std::uint8_t>(c.numLancer);
+        e.SourisX = c.x;
+        e.SourisY = c.y;
+        const TEtatJeu avant = e;
+        const TClicFeuille clic = ClicSurFeuille(e);
+        EXPECT_TRUE(clic.Ignore) << c.quoi;
+        EXPECT_EQ(clic.Marque.Message, nullptr) << c.quoi;
+        EXPECT_EQ(e.Scores, avant.Scores) << c.quoi;
+        EXPECT_EQ(e.JoueurCourant, avant.JoueurCourant) << c.quoi;
+        EXPECT_EQ(e.NumLancer, avant.NumLancer) << c.quoi;
+    }
+}
+
+TEST(Tour, LeClicEcritDansLaColonneDuJoueurCourant) {
+    // Player 1 clicks Brelan on player 2's column: player 1's cell is written.
+    TEtatJeu e = Partie({"Ann", "Bob"});
+    Jette(e, {2, 2, 2, 5, 5});
+    e.SourisX = 126;
+    e.SourisY = 150;
+    const TClicFeuille clic = ClicSurFeuille(e);
+    EXPECT_FALSE(clic.Ignore);
+    EXPECT_EQ(clic.Ligne, LigneBrelan);
+    EXPECT_EQ(clic.Joueur, 1);
+    EXPECT_EQ(e.Scores[LigneBrelan][1], 16);
+    EXPECT_EQ(e.Scores[LigneBrelan][2], CaseVide);
+    EXPECT_EQ(e.Totaux[1], 16);
+    EXPECT_EQ(e.JoueurCourant, 2);
+    EXPECT_EQ(e.NumLancer, 5);
+    EXPECT_TRUE(clic.Suite.PlaceVisage);
+
+    // Player 2 clicks the same row, already filled for player 1 but not for player 2.
+    Jette(e, {1, 3, 4, 6, 6});
+    EXPECT_EQ(ClicSurFeuille(e).Joueur, 2);
+    EXPECT_EQ(e.Scores[LigneBrelan][2], 0);
+    EXPECT_EQ(e.JoueurCourant, 1);
+    EXPECT_EQ(e.NumTour, 2);
+}
+
+TEST(Tour, UneCaseRemplieEstRefuseeSansRienChanger) {
+    TEtatJeu e = Partie({"Ann", "Bob"});
+    e.Scores[LigneFull][1] = 25;
+    Jette(e, {2, 2, 2, 5, 5});
+    e.NumLancer = 4;
+    Vise(e, 1, LigneFull);
+    const TEtatJeu avant = e;
+    const TClicFeuille clic = ClicSurFeuille(e);
+    EXPECT_FALSE(clic.Ignore);
+    EXPECT_FALSE(clic.Marque.CaseRemplie);
+    EXPECT_STREQ(clic.Marque.Message, MessageCaseVide);
+    EXPECT_EQ(clic.Suite, TSuiteTour{});
+    EXPECT_EQ(e.Scores, avant.Scores);
+    EXPECT_EQ(e.NumLancer, 4); // the player may click again with the same dice
+    EXPECT_EQ(e.JoueurCourant, 1);
+}
+
+TEST(Tour, UnSecondYamDonneUnTourDePlus) {
+    struct Cas {
+        const char *nom;
+        std::int32_t bonusAvant, bonusApres;
+        bool tourEnPlus;
+        const char *message;
+    } cas[] = {
+        {"Ann", CaseVide, 50, true, MessageTourEnPlus}, {"Ann", 30, 80, true, MessageTourEnPlus},
+        {"YAM", CaseVide, 50, true, nullptr},    // the computer is told nothing
+        {"Ann", 50, 50, false, MessageCaseVide}, // a third YAM earns nothing
+        {"Ann", 80, 80, false, MessageCaseVide},
+    };
+    for (const auto &c : cas) {
+        TEtatJeu e = Partie({c.nom, "Bob"});
+        e.Scores[LigneYam][1] = 50;
+        e.Scores[LigneBonus][1] = c.bonusAvant;
+        e.NumTour = 6;
+        e.VisageAffiche = 2;
+        Jette(e, {3, 3, 3, 3, 3});
+        Vise(e, 1, LigneYam);
+        const TClicFeuille clic = ClicSurFeuille(e);
+        EXPECT_EQ(e.Scores[LigneBonus][1], c.bonusApres) << c.nom << " " << c.bonusAvant;
+        EXPECT_EQ(clic.Marque.TourEnPlus, c.tourEnPlus) << c.nom << " " << c.bonusAvant;
+        EXPECT_EQ(clic.Suite.TourEnPlus, c.tourEnPlus) << c.nom << " " << c.bonusAvant;
+        if (c.message)
+            EXPECT_STREQ(clic.Marque.Message, c.message) << c.nom << " " << c.bonusAvant;
+        else
+            EXPECT_EQ(clic.Marque.Message, nullptr) << c.nom;
+        // The same player throws again, in the same round.
+        EXPECT_EQ(e.JoueurCourant, 1);
+        EXPECT_EQ(e.NumTour, 6);
+        EXPECT_EQ(e.NumLancer, c.tourEnPlus ? 5 : 2);
+    }
+}
+
+TEST(Tour, UnePartieEntiereJusquAuPalmares) {
+    // Two players score the thirteen rows in order with the same dice; in the last
+    // round Bob throws a second YAM and plays again. The hall of fame comes with the very
+    // last cell, and not one click earlier.
+    TEtatJeu e = Partie({"Ann", "Bob"});
+    int clics = 0;
+    for (int ligne = 1; ligne <= 13; ++ligne)
+        for (int joueur = 1; joueur <= 2; ++joueur) {
+            ASSERT_EQ(e.JoueurCourant, joueur);
+            ASSERT_EQ(e.NumTour, ligne);
+            Jette(e, joueur == 1 ? std::array{1, 2, 3, 4, 5} : std::array{6, 6, 6, 6, 6});
+            Vise(e, 3 - joueur, ligne); // on the other player's column
+            if (joueur == 2 && ligne == 13) {
+                // The Yam row holds 50: a second YAM first, then the last cell.
+                Vise(e, 1, LigneYam);
+                const TClicFeuille bonus = ClicSurFeuille(e);
+                ASSERT_TRUE(bonus.Suite.TourEnPlus);
+                EXPECT_FALSE(bonus.Suite.Palmares);
+                Jette(e, {6, 6, 6, 6, 6});
+                Vise(e, 2, LigneChance);
+            }
+            const TClicFeuille clic = ClicSurFeuille(e);
+            ++clics;
+            ASSERT_TRUE(clic.Marque.CaseRemplie) << ligne << "/" << joueur;
+            EXPECT_EQ(clic.Suite.Palmares, clics == 26) << ligne << "/" << joueur;
+            EXPECT_EQ(clic.Suite.PlaceVisage, clics != 26);
+        }
+    EXPECT_EQ(e.NumTour, 14);
+    EXPECT_EQ(e.JoueurCourant, 1);
+    EXPECT_EQ(e.NumLancer, 5);
+    // Ann: 1+2+3+4+5+0 upper, 0 brelan, carré, full, 30, 40, 0, 15.
+    EXPECT_EQ(e.Totaux[1], 15 + 30 + 40 + 15);
+    // Bob: 30 sixes, 30+30+25 brelan carré full, 0 0 straights, 50 + bonus 50, 30 chance.
+    EXPECT_EQ(e.Totaux[2], 30 + 30 + 30 + 25 + 50 + 50 + 30);
+    ClasseJoueurs(e);
+    EXPECT_EQ(e.Classement[1], 2);
+    EXPECT_EQ(e.Classement[2], 1);
+    EXPECT_FALSE(MeriteFelicitations(e)); // 245
+}

@@ -1,5 +1,4 @@
-// TFenetreModale: fixed size, no title-bar button, closed by its own buttons or their harmless
-// twin.
+// TFenetreModale: fixed size, no title-bar button, closed by its own buttons.
 #include "Modale.h"
 #include "General.h"
 #include "Pompe.h"

@@ -13,6 +13,7 @@
 #include "Stopyam.h"
 #include "Systeme.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,10 +22,9 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTextDocument>
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -202,6 +202,7 @@ TEST_F(Fenetres, LAideDefileEtSaLegendeMontreLesVraisBoutons) {
     for (const QString &ligne : texte.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         EXPECT_TRUE(fin.match(ligne).hasMatch()) << ligne.toStdString();
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // The memo's layout counts its height in lines on screen.
     EXPECT_GT(memo->document()->documentLayout()->documentSize().height(),
               memo->document()->blockCount());
 

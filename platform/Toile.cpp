@@ -91,6 +91,10 @@ QImage ImageRessource(const QString &nom) {
 QFont PoliceNommee(const QString &nom) {
     QFont f(nom);
     const QString n = nom.toLower();
+    // Nimbus Sans has Helvetica's widths, the nearest of the free fonts to the old one's:
+    // the legends and names drawn at the old sizes fit their places.
+    if (n == QLatin1String("ms sans serif"))
+        f.setFamilies({nom, QStringLiteral("Nimbus Sans")});
     if (n == QLatin1String("fixedsys") || n == QLatin1String("courier"))
         f.setStyleHint(QFont::Monospace);
     else

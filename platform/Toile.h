@@ -67,7 +67,8 @@ QImage ImageRessource(const QString &nom);
 
 // The fonts of the game go by their old names; the style hint lets the system's font
 // matching find the nearest one (sans for "MS Sans Serif" and "System", monospace for
-// "Fixedsys" and "courier").
+// "Fixedsys" and "courier"). "MS Sans Serif" falls back on Nimbus Sans, whose widths are
+// close to it.
 QFont PoliceNommee(const QString &nom);
 QFont PolicePoints(const QString &nom, int points);
 QFont PolicePixels(const QString &nom, int pixels);

@@ -6,11 +6,11 @@ PAQUETS=(
     # build
     g++ cmake ninja-build pkg-config
     # the windows and the sound
-    qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont fonts-dejavu-core fonts-urw-base35
+    qt6-base-dev qt6-wayland libsdl2-mixer-dev timgm6mb-soundfont fonts-dejavu-core fonts-urw-base35
     # the lab's JSON
     nlohmann-json3-dev
-    # tests: logic, fuzzing, end to end under a virtual screen
-    googletest libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils xauth libx11-dev
+    # tests: logic, fuzzing, end to end under a virtual screen, bare and under a window manager
+    googletest libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils xauth libx11-dev openbox
     # the window benchmark reads the first frame's pixels
     imagemagick
 )

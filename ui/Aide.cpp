@@ -2,8 +2,6 @@
 #include "Aide.h"
 #include "Toile.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -13,22 +11,16 @@ TOKBottomDlgAide *OKBottomDlgAide = nullptr;
 
 namespace {
 
+// One line per paragraph: the memo wraps them at its width.
 const char *const TexteAide = R"(    Règles du jeu
     =============
 
-Cliquez sur le gobelet pour lancer les dés.
-Cliquez sur les dés que vous voulez garder, puis
-relancez les autres une ou deux fois encore.
-Après un lancer, un clic sur un dé du tapis le met
-de côté ; un clic sur un dé mis de côté le remet
-sur le tapis.
-Vous avez droit à trois lancers par tour ; choisissez
-ensuite la meilleure ligne du tableau en cliquant
-sur une case vide.
+Cliquez sur le gobelet pour lancer les dés. Cliquez sur les dés que vous voulez garder, puis relancez les autres une ou deux fois encore.
+Après un lancer, un clic sur un dé du tapis le met de côté ; un clic sur un dé mis de côté le remet sur le tapis.
+Vous avez droit à trois lancers par tour ; choisissez ensuite la meilleure ligne du tableau en cliquant sur une case vide.
 
 Barème des points :
-As à Six : la somme des dés de la valeur ;
-  bonus de 30 points si le total dépasse 60.
+As à Six : la somme des dés de la valeur ; bonus de 30 points si le total dépasse 60.
 Brelan : la somme de tous les dés.
 Carré : la somme de tous les dés.
 Full : 25 points.
@@ -41,29 +33,18 @@ Chance : la somme de tous les dés.
    Fonctionnalités :
    =================
 
-Le bouton Quitter enregistre la partie dans le
-fichier "ETAT.YAM" : au prochain lancement, le jeu
-reprend à l'identique.
-La case de fermeture de la fenêtre quitte le jeu
-sans rien enregistrer.
-Ne modifiez pas le fichier "ETAT.YAM" à la main ;
-le supprimer remet les paramètres à zéro.
+Le bouton Quitter enregistre la partie dans le fichier "ETAT.YAM" : au prochain lancement, le jeu reprend à l'identique.
+La case de fermeture de la fenêtre quitte le jeu sans rien enregistrer.
+Ne modifiez pas le fichier "ETAT.YAM" à la main ; le supprimer remet les paramètres à zéro.
 
 La boîte à outils permet d'inscrire jusqu'à 8 noms.
-Un seul nom : partie en solitaire à la poursuite
-du meilleur score (colonne TOP).
-Le nom YAM fait jouer l'ordinateur ; YAM seul, c'est
-le mode démonstration.
-Un clic de souris pendant que YAM joue donne sa
-colonne à XXX : vous prenez sa place.
-Le bouton d'annulation de la partie en cours remet
-les scores à zéro.
-Les options "Sons" et "Musique" se changent à tout
-moment.
-La musique peut être remplacée par un autre fichier
-nommé "ivolane.mid".
-Le bouton Corvane donne des informations sur
-Corvane système, le bouton Ivolane sur le jeu.
+Un seul nom : partie en solitaire à la poursuite du meilleur score (colonne TOP).
+Le nom YAM fait jouer l'ordinateur ; YAM seul, c'est le mode démonstration.
+Un clic de souris pendant que YAM joue donne sa colonne à XXX : vous prenez sa place.
+Le bouton d'annulation de la partie en cours remet les scores à zéro.
+Les options "Sons" et "Musique" se changent à tout moment.
+La musique peut être remplacée par un autre fichier nommé "ivolane.mid".
+Le bouton Corvane donne des informations sur Corvane système, le bouton Ivolane sur le jeu.
 
 Bon amusement !!!
 )";
@@ -76,15 +57,8 @@ QLabel *Image(QWidget *parent, int x, int y, const QString &nom) {
     return l;
 }
 
-// Our fonts run wider than the old one: a legend that would run into its right-hand
-// neighbour is written a little smaller instead, never under 8 pixels.
-QLabel *Legende(QWidget *parent, int x, int y, const char *texte, int largeurMax) {
+QLabel *Legende(QWidget *parent, int x, int y, const char *texte) {
     auto *l = new QLabel(QString::fromUtf8(texte), parent);
-    QFont police = l->font();
-    int pixels = QFontInfo(police).pixelSize();
-    while (pixels > 8 && QFontMetrics(police).horizontalAdvance(l->text()) > largeurMax)
-        police.setPixelSize(--pixels);
-    l->setFont(police);
     l->move(x, y);
     l->adjustSize();
     return l;
@@ -108,20 +82,20 @@ TOKBottomDlgAide::TOKBottomDlgAide(QWidget *parent)
     MemoAide->setPalette(pal);
 
     Image(this, 8, 184, QStringLiteral("corvane_repos"));
-    Legende(this, 8, 220, "A propos de Corvane", 112);
+    Legende(this, 8, 220, "A propos de Corvane");
     Image(this, 120, 184, QStringLiteral("outils_repos"));
-    Legende(this, 122, 220, "Boite à outils", 74);
+    Legende(this, 122, 220, "Boite à outils");
     Image(this, 200, 184, QStringLiteral("logo_repos"));
-    Legende(this, 198, 220, "A propos d'Ivolane", 105);
+    Legende(this, 198, 220, "A propos d'Ivolane");
     Image(this, 8, 240, QStringLiteral("ok_repos"));
-    Legende(this, 8, 272, "Gobelet", 78);
+    Legende(this, 8, 272, "Gobelet");
     Image(this, 88, 238, QStringLiteral("param_nouvelle_repos"));
-    Legende(this, 128, 248, "Annulation de la partie en cours", 175);
+    Legende(this, 128, 248, "Annulation de la partie en cours");
     Image(this, 144, 272, QStringLiteral("param_annule_repos"));
-    Legende(this, 144, 308, "Annuler", 54);
+    Legende(this, 144, 308, "Annuler");
     Image(this, 200, 272, QStringLiteral("param_valide_repos"));
-    Legende(this, 200, 308, "Valider", 54);
-    Legende(this, 256, 308, "Quitter", 47);
+    Legende(this, 200, 308, "Valider");
+    Legende(this, 256, 308, "Quitter");
 
     auto *titre = new QLabel(QStringLiteral("Légende"), this);
     QFont police = PolicePixels(QStringLiteral("MS Sans Serif"), 21);

@@ -15,6 +15,9 @@ class TOKBottomDlgAide : public TFenetreModale {
     TPixigne *PixigneQuitter = nullptr;
 
     void QuitteAide();
+
+  protected:
+    void FermetureDemandee() override { QuitteAide(); }
 };
 
 extern TOKBottomDlgAide *OKBottomDlgAide;

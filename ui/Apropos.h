@@ -13,6 +13,9 @@ class TOKBottomDlgLogo : public TFenetreModale {
 
     QPlainTextEdit *Memo1 = nullptr; // disabled: its text can be neither selected nor scrolled
     TPixigne *Pixigne2 = nullptr;
+
+  protected:
+    void FermetureDemandee() override { Ferme(); }
 };
 
 extern TOKBottomDlgLogo *OKBottomDlgLogo;

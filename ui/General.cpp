@@ -191,6 +191,7 @@ void TCadreGeneral::LitSouris() {
 
 void TCadreGeneral::PlaceSouris(int x, int y) {
     sourisDemandee_ = QPoint(x - BordX, y - BordY);
+    suitLeCadre_ = false;
     // Before the window is on screen its place is not known yet: the move waits for it.
     if (!isVisible()) {
         sourisAPlacer_ = true;
@@ -198,6 +199,12 @@ void TCadreGeneral::PlaceSouris(int x, int y) {
     }
     sourisAPlacer_ = false;
     Souris().Deplace(mapToGlobal(sourisDemandee_));
+}
+
+void TCadreGeneral::PoseSourisDeDepart() {
+    sourisPosee_ = mapToGlobal(sourisDemandee_);
+    Souris().Deplace(sourisPosee_);
+    suitLeCadre_ = true;
 }
 
 bool TCadreGeneral::BoutonGaucheEnfonce() const { return Souris().BoutonGauche(); }
@@ -239,8 +246,21 @@ void TCadreGeneral::showEvent(QShowEvent *e) {
     if (sourisAPlacer_) {
         sourisAPlacer_ = false;
         // Once the window has settled at its place on the screen.
-        QTimer::singleShot(0, this, [this] { Souris().Deplace(mapToGlobal(sourisDemandee_)); });
+        QTimer::singleShot(0, this, [this] { PoseSourisDeDepart(); });
     }
+}
+
+void TCadreGeneral::moveEvent(QMoveEvent *e) {
+    QWidget::moveEvent(e);
+    // A window manager frames the window after it is shown and so moves its client area:
+    // the start-up pointer goes with it, as long as nobody else has moved the pointer since.
+    if (!suitLeCadre_)
+        return;
+    if (Souris().Position() != sourisPosee_) {
+        suitLeCadre_ = false;
+        return;
+    }
+    PoseSourisDeDepart();
 }
 
 bool CreeFenetres() {

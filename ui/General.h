@@ -94,10 +94,15 @@ class TCadreGeneral : public QWidget {
   protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
 
   private:
+    // The start-up pointer, placed once the window is on screen.
+    void PoseSourisDeDepart();
     bool sourisAPlacer_ = false;
-    QPoint sourisDemandee_;
+    bool suitLeCadre_ = false; // the start-up pointer follows the window's moves
+    QPoint sourisDemandee_;    // client coordinates
+    QPoint sourisPosee_;       // where the start-up placement put it on the screen
 };
 
 extern TCadreGeneral *CadreGeneral;

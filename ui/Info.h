@@ -16,6 +16,9 @@ class TInfobox : public TFenetreModale {
     TPixigne *OKPixigne = nullptr;
 
     void Sortie();
+
+  protected:
+    void FermetureDemandee() override { Sortie(); }
 };
 
 extern TInfobox *Infobox;

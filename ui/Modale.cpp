@@ -1,5 +1,6 @@
-// TFenetreModale: fixed size, no title-bar button, closed by its own buttons only.
+// TFenetreModale: fixed size, no title-bar button, closed by its own buttons.
 #include "Modale.h"
+#include "General.h"
 #include "Pompe.h"
 #include "Toile.h"
 
@@ -7,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 TFenetreModale::TFenetreModale(QWidget *parent, const QString &titre, QSize client, QColor fond,
                                Place place, QPoint position)
@@ -21,8 +23,6 @@ TFenetreModale::TFenetreModale(QWidget *parent, const QString &titre, QSize clie
     pal.setColor(QPalette::Window, fond);
     setPalette(pal);
     setFont(PolicePoints(QStringLiteral("MS Sans Serif"), 8));
-    if (place_ == Place::Fixe)
-        move(position_);
 }
 
 void TFenetreModale::Ferme() {
@@ -32,30 +32,45 @@ void TFenetreModale::Ferme() {
 }
 
 void TFenetreModale::reject() {
-    // Escape: the window has no cancel key, its buttons answer.
+    // Escape.
     if (Fermeture())
         QDialog::reject();
+    else
+        FermetureDemandee();
 }
 
 void TFenetreModale::closeEvent(QCloseEvent *e) {
-    if (parBouton_ || Fermeture())
+    if (parBouton_ || Fermeture()) {
         QDialog::closeEvent(e);
-    else
-        e->ignore();
+        return;
+    }
+    // The desktop's close request: the window answers as one of its buttons would, once this
+    // request is over.
+    e->ignore();
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !Fermeture())
+            FermetureDemandee();
+    });
 }
 
 void TFenetreModale::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
-    if (place_ == Place::Fixe) {
-        move(position_);
-        return;
+    // The window's corner as the game gives it: the outer corner of a frame of BordX pixels
+    // with a caption of BordY. A desktop's real frame is known only after a first showing,
+    // and differs from one desktop to the next: the client area is placed instead, from
+    // that frame, and so lands at the same place at every showing.
+    const QSize cadre =
+        size() + QSize(2 * TCadreGeneral::BordX, TCadreGeneral::BordY + TCadreGeneral::BordX);
+    QPoint coin = position_;
+    if (place_ == Place::Centree) {
+        const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (!ecran)
+            return;
+        QRect r(QPoint(0, 0), cadre);
+        r.moveCenter(ecran->geometry().center());
+        coin = r.topLeft();
     }
-    const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!ecran)
-        return;
-    QRect r = frameGeometry();
-    r.moveCenter(ecran->geometry().center());
-    move(r.topLeft());
+    setGeometry(QRect(coin + QPoint(TCadreGeneral::BordX, TCadreGeneral::BordY), size()));
 }
 
 // The desktop has no caption colour to ask for; the selection colour is its nearest kin.

@@ -3,8 +3,10 @@
 
 #include <QDialog>
 
-// A fixed-size window without any title-bar button: only its own picture buttons
-// close it (Escape and the desktop's close request do nothing). Shown with exec().
+// A fixed-size window without any title-bar button, shown with exec(). Its own picture
+// buttons close it; Escape and the desktop's close request (a window manager may still
+// offer one) do the window's harmless action, FermetureDemandee, which by default is
+// nothing. A centred window opens in the same place every time.
 class TFenetreModale : public QDialog {
     Q_OBJECT
   public:
@@ -16,6 +18,7 @@ class TFenetreModale : public QDialog {
     void reject() override;
 
   protected:
+    virtual void FermetureDemandee() {}
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
 

@@ -4,11 +4,27 @@
 #include "Pompe.h"
 #include "Toile.h"
 
+#include <QApplication>
+#include <QLabel>
+
 TQuitterBox *QuitterBox = nullptr;
 
+namespace {
+// The line of the question under the buttons, which stay where they were.
+constexpr int HauteurQuestion = 17;
+} // namespace
+
 TQuitterBox::TQuitterBox(QWidget *parent, const QString &titre)
-    : TFenetreModale(parent, titre, QSize(118, 47), CouleurTitreActif()) {
+    : TFenetreModale(parent, titre, QSize(118, 47 + HauteurQuestion), CouleurTitreActif()) {
     setFont(PolicePixels(QStringLiteral("MS Sans Serif"), 24));
+    Question = new QLabel(titre, this);
+    Question->setFont(PolicePoints(QStringLiteral("MS Sans Serif"), 8));
+    Question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette pal = Question->palette();
+    pal.setColor(QPalette::WindowText,
+                 QApplication::palette().color(QPalette::Active, QPalette::HighlightedText));
+    Question->setPalette(pal);
+    Question->setGeometry(0, 46, 118, HauteurQuestion - 1);
     PixigneOK = new TPixigne(this);
     PixigneOK->Place(10, 8, ImageRessource(QStringLiteral("boite_ok_repos")),
                      ImageRessource(QStringLiteral("boite_ok_enfonce")));

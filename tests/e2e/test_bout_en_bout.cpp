@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -60,6 +59,19 @@ std::optional<QString> Commande(const QString &programme, const QStringList &arg
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
+// The xdotool pattern of exactly that title. Only the operators of extended regular
+// expressions are escaped: a backslash before another character may mean something else
+// there (\' ends the text).
+QString TitreExact(const QString &titre) {
+    QString motif = QStringLiteral("^");
+    for (const QChar c : titre) {
+        if (QStringLiteral(".[]()*+?{}|^$\\").contains(c))
+            motif += QLatin1Char('\\');
+        motif += c;
+    }
+    return motif + QLatin1Char('$');
+}
+
 class BoutEnBout : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -78,12 +90,54 @@ class BoutEnBout : public ::testing::Test {
         affichage = QStringLiteral(":") + QString::fromLatin1(numero.trimmed());
         x = XOpenDisplay(affichage.toLatin1().constData());
         ASSERT_NE(x, nullptr);
+        if (qEnvironmentVariable("IVOLANE_ESSAI_BUREAU") == QLatin1String("openbox")) {
+            ASSERT_NO_FATAL_FAILURE(LanceOpenbox());
+        }
+    }
+
+    // A real window manager, which frames each window only after the program has shown it.
+    void LanceOpenbox() {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), affichage);
+        env.insert(QStringLiteral("HOME"), dossier.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dossier.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), dossier.filePath(QStringLiteral(".cache")));
+        gestionnaire.setProcessEnvironment(env);
+        gestionnaire.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        gestionnaire.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(gestionnaire.waitForStarted(10000)) << "openbox ne démarre pas";
+        // It manages windows once it has put its check window on the root.
+        const Atom verif = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+        for (int essai = 0; essai < 200; ++essai) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long n = 0, reste = 0;
+            unsigned char *valeur = nullptr;
+            const bool trouve =
+                XGetWindowProperty(x, DefaultRootWindow(x), verif, 0, 1, False, AnyPropertyType,
+                                   &type, &format, &n, &reste, &valeur) == Success &&
+                n == 1;
+            if (valeur)
+                XFree(valeur);
+            if (trouve)
+                return;
+            ASSERT_EQ(gestionnaire.state(), QProcess::Running) << "openbox s'est arrêté";
+            QThread::msleep(50);
+        }
+        FAIL() << "openbox ne gère pas l'écran";
     }
 
     void TearDown() override {
         if (jeu.state() != QProcess::NotRunning) {
             jeu.kill();
             jeu.waitForFinished(5000);
+        }
+        if (gestionnaire.state() != QProcess::NotRunning) {
+            gestionnaire.terminate();
+            if (!gestionnaire.waitForFinished(5000)) {
+                gestionnaire.kill();
+                gestionnaire.waitForFinished(5000);
+            }
         }
         if (x)
             XCloseDisplay(x);
@@ -110,14 +164,27 @@ class BoutEnBout : public ::testing::Test {
 
     // The visible window of that exact title, once it is mapped.
     Window Fenetre(const QString &titre) {
-        const auto r = Commande(QStringLiteral("xdotool"),
-                                {QStringLiteral("search"), QStringLiteral("--sync"),
-                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                 QStringLiteral("^%1$").arg(QRegularExpression::escape(titre))},
-                                affichage);
+        const auto r =
+            Commande(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--sync"),
+                      QStringLiteral("--onlyvisible"), QStringLiteral("--name"), TitreExact(titre)},
+                     affichage);
         if (!r)
             return 0;
         return static_cast<Window>(r->split('\n', Qt::SkipEmptyParts).value(0).toULong());
+    }
+
+    // True once no window of that exact title is on screen (within a few seconds).
+    bool Disparait(const QString &titre) {
+        for (int essai = 0; essai < 100; ++essai) {
+            if (!Commande(QStringLiteral("xdotool"),
+                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), TitreExact(titre)},
+                          affichage, 5000))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
     }
 
     QRect Place(Window w) {
@@ -159,13 +226,38 @@ class BoutEnBout : public ::testing::Test {
     }
 
     void Clique(QPoint ecran) {
-        ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
-                             {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                              QString::number(ecran.x()), QString::number(ecran.y())},
-                             affichage));
+        // xdotool's synchronous move waits for a move, which never comes when the pointer
+        // is already there.
+        Window racine = 0, enfant = 0;
+        int rx = 0, ry = 0, cx = 0, cy = 0;
+        unsigned int masque = 0;
+        XQueryPointer(x, DefaultRootWindow(x), &racine, &enfant, &rx, &ry, &cx, &cy, &masque);
+        if (QPoint(rx, ry) != ecran) {
+            ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
+                                 {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                  QString::number(ecran.x()), QString::number(ecran.y())},
+                                 affichage));
+        }
         QThread::msleep(100);
         ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
                              {QStringLiteral("click"), QStringLiteral("1")}, affichage));
+    }
+
+    // Where the pointer is, from the client area's corner of `w`, once it is at `attendu` or
+    // after a few seconds (the window manager moves the window on its own time).
+    QPoint PointeurSurLeClient(Window w, QPoint attendu) {
+        QPoint vu(-1, -1);
+        for (int essai = 0; essai < 60; ++essai) {
+            Window racine = 0, enfant = 0;
+            int rx = 0, ry = 0, cx = 0, cy = 0;
+            unsigned int masque = 0;
+            XQueryPointer(x, DefaultRootWindow(x), &racine, &enfant, &rx, &ry, &cx, &cy, &masque);
+            vu = QPoint(rx, ry) - Place(w).topLeft();
+            if (vu == attendu)
+                break;
+            QThread::msleep(50);
+        }
+        return vu;
     }
 
     // What the desktop's close box sends.
@@ -214,6 +306,7 @@ class BoutEnBout : public ::testing::Test {
 
     QTemporaryDir dossier;
     QProcess xvfb;
+    QProcess gestionnaire; // the window manager, when the cases run under one
     QProcess jeu;
     QString affichage;
     Display *x = nullptr;
@@ -269,15 +362,9 @@ TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
     AttendImage(v, {233, 303}, QStringLiteral("logo_repos"));
     AttendImage(v, {461, 305}, QStringLiteral("ok_repos"));
 
-    // The pointer waits at window point (380, 339), that is client point (377, 316).
-    const auto souris =
-        Commande(QStringLiteral("xdotool"),
-                 {QStringLiteral("getmouselocation"), QStringLiteral("--shell")}, affichage);
-    ASSERT_TRUE(souris);
-    EXPECT_TRUE(souris->contains(QStringLiteral("X=%1\n").arg(place.x() + 377)))
-        << souris->toStdString();
-    EXPECT_TRUE(souris->contains(QStringLiteral("Y=%1\n").arg(place.y() + 316)))
-        << souris->toStdString();
+    // The pointer waits at window point (380, 339), that is client point (377, 316), also
+    // when a window manager frames the window after it was shown.
+    EXPECT_EQ(PointeurSurLeClient(w, QPoint(377, 316)), QPoint(377, 316));
 
     FermeParLaCase(w);
     EXPECT_EQ(Fin(), 0);
@@ -289,7 +376,8 @@ TEST_F(BoutEnBout, LeBoutonQuitterEnregistrePuisDemande_OKTermine) {
     const QByteArray ecrit = Lit(Fichier());
     EXPECT_EQ(ecrit.left(88), PartieEnCours().left(88)) << ecrit.toStdString();
     EXPECT_EQ(ecrit.count("\r\n"), 21);
-    EXPECT_EQ(Place(boite).size(), QSize(118, 47));
+    // The buttons' row, and the question written under it.
+    EXPECT_EQ(Place(boite).size(), QSize(118, 64));
     EXPECT_EQ(jeu.state(), QProcess::Running);
     Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
     EXPECT_EQ(Fin(), 0);
@@ -311,6 +399,48 @@ TEST_F(BoutEnBout, AnnulerLaisseJouer_LaCaseDeFermetureNeTouchePlusAuFichier) {
     FermeParLaCase(w);
     EXPECT_EQ(Fin(), 0);
     EXPECT_EQ(Lit(Fichier()), marque);
+}
+
+// The desktop's close request on the box answers no, as its cancel button does.
+TEST_F(BoutEnBout, LaDemandeDeFermetureDeLaBoiteQuitterLaisseJouer) {
+    Window w = 0, boite = 0;
+    ASSERT_NO_FATAL_FAILURE(JusquALaBoiteQuitter(w, boite));
+    FermeParLaCase(boite);
+    EXPECT_TRUE(Disparait(QStringLiteral("Quitter Ivolane ?"))) << "la boîte reste ouverte";
+    EXPECT_EQ(jeu.state(), QProcess::Running);
+    // Play goes on: the quit button asks again. Two presses on it within the desktop's
+    // double-click time would make one double click, which is not a click.
+    QThread::msleep(600);
+    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
+    ASSERT_NE(boite, 0u) << "le bouton Quitter ne répond plus";
+    Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
+    EXPECT_EQ(Fin(), 0);
+}
+
+// A window manager frames a window once it is shown: the about window opens at the same place
+// the second time as the first all the same.
+TEST_F(BoutEnBout, LaFenetreAProposRevientALaMemePlace) {
+    Lance();
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    Vue(w);
+    const QString titre = QStringLiteral("             A propos d'Ivolane 2010");
+    QList<QRect> places;
+    for (int fois = 0; fois < 2; ++fois) {
+        Clique(Place(w).topLeft() + QPoint(233 + 49, 303 + 18));
+        const Window apropos = Fenetre(titre);
+        ASSERT_NE(apropos, 0u) << fois;
+        // The window manager may move it once more just after mapping it.
+        QThread::msleep(300);
+        places << Place(apropos);
+        Clique(places.back().topLeft() + QPoint(244 + 18, 256 + 18));
+        ASSERT_TRUE(Disparait(titre)) << fois;
+    }
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[0].size(), QSize(289, 304));
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
 }
 
 TEST_F(BoutEnBout, UnFichierImpossibleACreerArreteAvecLeCodeUn) {

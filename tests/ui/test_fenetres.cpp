@@ -6,23 +6,31 @@
 #include "General.h"
 #include "Horloge.h"
 #include "Info.h"
+#include "Plateforme.h"
 #include "Pompe.h"
+#include "Quitter.h"
 #include "Souris.h"
+#include "Stopyam.h"
 #include "Systeme.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,16 +99,90 @@ TEST_F(Fenetres, LeMessageRemplaceLePrecedentALaMemePlace) {
     EXPECT_TRUE(Infobox->infotexte->font().underline());
 }
 
-TEST_F(Fenetres, LesFenetresNeSeFermentQueParLeurBouton) {
-    bool encoreOuverte = false;
-    QTimer::singleShot(0, [&] {
-        Infobox->reject(); // Escape
-        Infobox->close();  // the desktop's close request
-        encoreOuverte = Infobox->isVisible();
-        Infobox->Sortie();
-    });
-    AfficheMessage(QStringLiteral("Cliquez sur une case vide !"));
-    EXPECT_TRUE(encoreOuverte);
+// Escape and the desktop's close request do what the window's harmless button does: a box
+// answers no (play goes on, the program does not end), the other windows close.
+TEST_F(Fenetres, EchapEtLaDemandeDeFermetureFontLActionSansRisque) {
+    struct Cas {
+        const char *nom;
+        TFenetreModale *fenetre;
+        bool modeQuitter; // what the box asks: quit (true) or replace YAM (false)
+    };
+    const Cas cas[] = {
+        {"message", Infobox, true},
+        {"aide", OKBottomDlgAide, true},
+        {"à propos", OKBottomDlgLogo, true},
+        {"quitter", QuitterBox, true},
+        {"remplacer YAM", QuitterBox1, false},
+    };
+    for (const Cas &c : cas) {
+        for (const bool parEchap : {true, false}) {
+            SCOPED_TRACE(std::string(c.nom) + (parEchap ? " : Échap" : " : case de fermeture"));
+            Jeu.ModeQuitter = c.modeQuitter;
+            bool ouverte = false, fermee = false;
+            QTimer::singleShot(0, [&] {
+                ouverte = c.fenetre->isVisible();
+                if (parEchap)
+                    c.fenetre->reject();
+                else
+                    c.fenetre->close();
+                TraiteMessages();
+                fermee = !c.fenetre->isVisible();
+                if (!fermee)
+                    c.fenetre->Ferme();
+            });
+            c.fenetre->exec();
+            EXPECT_TRUE(ouverte);
+            EXPECT_TRUE(fermee);
+            EXPECT_FALSE(Fermeture());
+            EXPECT_EQ(Jeu.ModeQuitter, c.modeQuitter);
+        }
+    }
+    Jeu.ModeQuitter = true;
+}
+
+// The caption of so narrow a box is cut by a window manager: the question is also in the box,
+// under its buttons, which keep their places.
+TEST_F(Fenetres, LesBoitesPosentLeurQuestionSousLeursBoutons) {
+    for (TQuitterBox *boite :
+         {static_cast<TQuitterBox *>(QuitterBox), static_cast<TQuitterBox *>(QuitterBox1)}) {
+        SCOPED_TRACE(boite->windowTitle().toStdString());
+        boite->show();
+        EXPECT_EQ(boite->Question->text(), boite->windowTitle());
+        EXPECT_EQ(boite->width(), 118);
+        EXPECT_EQ(boite->PixigneOK->geometry(), QRect(10, 8, 36, 36));
+        EXPECT_EQ(boite->PixigneAnnule->geometry(), QRect(72, 8, 36, 36));
+        const QRect q = boite->Question->geometry();
+        EXPECT_TRUE(boite->rect().contains(q));
+        EXPECT_GE(q.top(), 44);
+        EXPECT_GE(q.width(), boite->Question->sizeHint().width());
+        EXPECT_GE(q.height(), boite->Question->sizeHint().height());
+        boite->Ferme();
+    }
+    EXPECT_EQ(QuitterBox->Question->text(), QStringLiteral("Quitter Ivolane ?"));
+}
+
+// A centred window opens at the same place every time, whatever frame the desktop gave it.
+TEST_F(Fenetres, UneFenetreCentreeRevientALaMemePlace) {
+    for (TFenetreModale *f : {static_cast<TFenetreModale *>(OKBottomDlgAide),
+                              static_cast<TFenetreModale *>(OKBottomDlgLogo),
+                              static_cast<TFenetreModale *>(QuitterBox)}) {
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        QList<QRect> places;
+        for (int fois = 0; fois < 3; ++fois) {
+            QTimer::singleShot(0, [&] {
+                places << f->geometry();
+                f->Ferme();
+            });
+            f->exec();
+        }
+        ASSERT_EQ(places.size(), 3);
+        EXPECT_EQ(places[1], places[0]);
+        EXPECT_EQ(places[2], places[0]);
+        // About the screen's centre.
+        const QPoint centre = f->screen()->geometry().center();
+        EXPECT_LE(std::abs(places[0].center().x() - centre.x()), 12);
+        EXPECT_LE(std::abs(places[0].center().y() - centre.y()), 12);
+    }
 }
 
 TEST_F(Fenetres, LAideDefileEtSaLegendeMontreLesVraisBoutons) {
@@ -114,6 +196,15 @@ TEST_F(Fenetres, LAideDefileEtSaLegendeMontreLesVraisBoutons) {
     EXPECT_TRUE(texte.trimmed().endsWith(QStringLiteral("Bon amusement !!!")));
     EXPECT_LT(texte.indexOf(QStringLiteral("Règles du jeu")),
               texte.indexOf(QStringLiteral("Fonctionnalités")));
+    // One line per paragraph, the memo wraps it: each line ends its sentence, heading or
+    // row of the scale, and the longer ones take several lines on screen.
+    const QRegularExpression fin(QStringLiteral("([.:;!)]|=+|Règles du jeu)$"));
+    for (const QString &ligne : texte.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        EXPECT_TRUE(fin.match(ligne).hasMatch()) << ligne.toStdString();
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // The memo's layout counts its height in lines on screen.
+    EXPECT_GT(memo->document()->documentLayout()->documentSize().height(),
+              memo->document()->blockCount());
 
     auto ImageEn = [](QPoint p) -> QImage {
         for (QLabel *l : OKBottomDlgAide->findChildren<QLabel *>())
@@ -218,6 +309,28 @@ TEST_F(Fenetres, ExecuterSansFichierNeFaitRienEtNePassePasParUnShell) {
     EXPECT_EQ(bureau.ouverts[0],
               QUrl::fromLocalFile(dossier.filePath(QStringLiteral("lisez-moi.txt"))));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+// The platform asked of Qt: X11 on a Wayland session that has an X server, Wayland after it.
+TEST(Plateforme, XwaylandSurUnBureauWaylandSaufChoixDeLaPersonne) {
+    struct Cas {
+        const char *qpa, *wayland, *session, *display, *voulue;
+    } cas[] = {
+        {"", "wayland-0", "wayland", ":0", "xcb;wayland"},
+        {"", "wayland-0", "", ":0", "xcb;wayland"},
+        {"", "", "wayland", ":1", "xcb;wayland"},
+        // No X server to ask for: Qt's own choice.
+        {"", "wayland-0", "wayland", "", ""},
+        // An X11 session, or the person's own choice, stays as it is.
+        {"", "", "x11", ":0", ""},
+        {"", "", "", ":0", ""},
+        {"wayland", "wayland-0", "wayland", ":0", ""},
+        {"offscreen", "", "", "", ""},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(std::string(c.qpa) + "|" + c.wayland + "|" + c.session + "|" + c.display);
+        EXPECT_EQ(PlateformeVoulue(c.qpa, c.wayland, c.session, c.display), c.voulue);
+    }
 }
 
 #include "test_fenetres.moc"

@@ -229,6 +229,22 @@ TEST_F(FenetrePrincipale, LeCurseurVaAuPointDeDepartEtSeLitEnCoordonneesDeFenetr
     EXPECT_EQ(CadreGeneral->mapFromGlobal(souris.position), QPoint(461, 305));
 }
 
+// A window manager frames the window after it was shown, which moves its client area: the
+// start-up pointer goes along until the person moves it.
+TEST_F(FenetrePrincipale, LeCurseurDeDepartSuitLeCadreJusquAuPremierGesteDeLaPersonne) {
+    Demarre();
+    TraiteMessages();
+    CadreGeneral->move(CadreGeneral->pos() + QPoint(1, 20));
+    TraiteMessages();
+    EXPECT_EQ(CadreGeneral->mapFromGlobal(souris.position), QPoint(377, 316));
+    // The person moves the pointer: a later move of the window leaves it there.
+    souris.position += QPoint(30, 5);
+    const QPoint laissee = souris.position;
+    CadreGeneral->move(CadreGeneral->pos() + QPoint(10, 10));
+    TraiteMessages();
+    EXPECT_EQ(souris.position, laissee);
+}
+
 TEST_F(FenetrePrincipale, LeGobeletAuQuatriemeLancerDonneLeMessageSansLancer) {
     Demarre();
     Jeu.NumLancer = 4;

@@ -29,10 +29,12 @@ struct Bouton {
     QWidget fenetre;
     TPixigne *b = new TPixigne(&fenetre);
     int clics = 0;
+    int doubles = 0;
     Bouton() {
         fenetre.resize(200, 200);
         b->Place(50, 50, Uni(Qt::red), Uni(Qt::blue), QStringLiteral("Quitter"));
         b->OnClick = [this] { ++clics; };
+        b->OnDblClick = [this] { ++doubles; };
         fenetre.show();
     }
     // What the user sees of the button: the picture it paints.
@@ -57,12 +59,13 @@ TEST(Pixigne, GestesDeLaSouris) {
         QColor vu;
     };
     const auto Bouge = QEvent::MouseMove, Appui = QEvent::MouseButtonPress,
-               Lache = QEvent::MouseButtonRelease;
+               Lache = QEvent::MouseButtonRelease, Double = QEvent::MouseButtonDblClick;
     const QColor Haut = Qt::red, Bas = Qt::blue;
     struct Cas {
         std::string nom;
         std::vector<Pas> pas;
         int clics;
+        int doubles = 0;
     } cas[] = {
         {"appui, sortie, retour, lacher: un clic",
          {{Bouge, {5, 5}, Qt::NoButton, Haut},
@@ -97,6 +100,32 @@ TEST(Pixigne, GestesDeLaSouris) {
           {Appui, {7, 7}, Qt::LeftButton, Bas},
           {Lache, {7, 7}, Qt::LeftButton, Haut}},
          2},
+        // What the desktop sends for a double click: the second press comes as a double click.
+        {"double clic: un clic et un double clic",
+         {{Bouge, {5, 5}, Qt::NoButton, Haut},
+          {Appui, {5, 5}, Qt::LeftButton, Bas},
+          {Lache, {5, 5}, Qt::LeftButton, Haut},
+          {Double, {5, 5}, Qt::LeftButton, Bas},
+          {Lache, {5, 5}, Qt::LeftButton, Haut}},
+         1,
+         1},
+        {"double clic puis un clic: deux clics",
+         {{Bouge, {5, 5}, Qt::NoButton, Haut},
+          {Appui, {5, 5}, Qt::LeftButton, Bas},
+          {Lache, {5, 5}, Qt::LeftButton, Haut},
+          {Double, {5, 5}, Qt::LeftButton, Bas},
+          {Lache, {5, 5}, Qt::LeftButton, Haut},
+          {Appui, {5, 5}, Qt::LeftButton, Bas},
+          {Lache, {5, 5}, Qt::LeftButton, Haut}},
+         2,
+         1},
+        {"double clic du bouton droit: ni clic ni double clic",
+         {{Bouge, {5, 5}, Qt::NoButton, Haut},
+          {Appui, {5, 5}, Qt::RightButton, Bas},
+          {Lache, {5, 5}, Qt::RightButton, Haut},
+          {Double, {5, 5}, Qt::RightButton, Bas},
+          {Lache, {5, 5}, Qt::RightButton, Haut}},
+         0},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -105,7 +134,7 @@ TEST(Pixigne, GestesDeLaSouris) {
         for (std::size_t i = 0; i < c.pas.size(); ++i) {
             SCOPED_TRACE("pas " + std::to_string(i + 1));
             const Pas &p = c.pas[i];
-            if (p.type == Appui)
+            if (p.type == Appui || p.type == Double)
                 tenus |= p.bouton;
             if (p.type == Lache)
                 tenus &= ~Qt::MouseButtons(p.bouton);
@@ -113,6 +142,7 @@ TEST(Pixigne, GestesDeLaSouris) {
             EXPECT_EQ(t.Vu(), p.vu);
         }
         EXPECT_EQ(t.clics, c.clics);
+        EXPECT_EQ(t.doubles, c.doubles);
         EXPECT_FALSE(t.b->FPressed);
     }
 }

@@ -67,6 +67,16 @@ void TPixigne::mousePressEvent(QMouseEvent *e) {
     }
 }
 
+void TPixigne::mouseDoubleClickEvent(QMouseEvent *e) {
+    // The press that makes the double click: the button goes down as for any press, but
+    // the release that follows clicks nothing.
+    mousePressEvent(e);
+    if (e->button() == Qt::LeftButton) {
+        gaucheEnfonce_ = false;
+        DblClick();
+    }
+}
+
 void TPixigne::mouseReleaseEvent(QMouseEvent *e) {
     const bool dedans = Dedans(e->position());
     const bool clic = e->button() == Qt::LeftButton && gaucheEnfonce_ && dedans;
@@ -103,4 +113,9 @@ bool TPixigne::event(QEvent *e) {
 void TPixigne::Click() {
     if (OnClick)
         OnClick();
+}
+
+void TPixigne::DblClick() {
+    if (OnDblClick)
+        OnDblClick();
 }

@@ -10,6 +10,8 @@
 // game is two pictures instead. Pressed (any mouse button) and with the pointer inside,
 // it shows BitmapDown, otherwise BitmapUp. OnClick fires when the left button, pressed
 // on it, is released inside it; a release outside, or of another button, never clicks.
+// The second press of a double click raises OnDblClick instead, and its release no click:
+// a double click is one click, not two.
 // The pictures are the button's own copies: changing the caller's picture afterwards
 // changes nothing. Its hint shows only when ShowHint is on.
 class TPixigne : public QWidget {
@@ -31,6 +33,7 @@ class TPixigne : public QWidget {
     bool FPressed = false;
     bool ShowHint = false;
     std::function<void()> OnClick;
+    std::function<void()> OnDblClick;
 
     // The picture the button shows now.
     const QImage &ImageAffichee() const;
@@ -38,10 +41,12 @@ class TPixigne : public QWidget {
   protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     bool event(QEvent *e) override;
     virtual void Click();
+    virtual void DblClick();
 
   private:
     bool Dedans(QPointF p) const;

@@ -73,6 +73,7 @@ void TMinuterie::Reveille() {
     endormie_ = false;
     timer_->start();
 }
+
 int TMinuterie::Intervalle() const { return timer_->interval(); }
 
 void Executer(const QString &fichier, const QString &parametres, const QString &dossier,

@@ -22,6 +22,14 @@ nettoie() {
 trap nettoie EXIT
 
 cd "$essai"
+# A person's game waiting for a click, Alice alone: at rest nothing can happen, so the
+# heartbeat sleeps. (A missing file gives the demonstration, where the computer plays.)
+{
+    for _ in 1 2 3 4 5 6 7 8; do printf '%s\r\n' "$(printf '999%.0s' $(seq 14))"; done
+    printf 'Alice, \r\n'
+    for _ in $(seq 11); do printf '%s\r\n' "$(printf '0%.0s' $(seq 31))"; done
+    printf '111110000000011151\r\n'
+} >ETAT.YAM
 debut=$(date +%s%N)
 XDG_RUNTIME_DIR="$essai" "$programme" 2>/dev/null &
 jeu=$!
@@ -48,9 +56,12 @@ echo "Lancement jusqu'à la première image : $(( (premier - debut) / 1000000 ))
 sleep 1
 echo "Mémoire résidente après le démarrage : $(awk '/VmRSS/ {print $2, $3}' "/proc/$jeu/status")"
 
-tics() { awk '{print $14 + $15}' "/proc/$jeu/stat"; }
-avant=$(tics)
-sleep 20
-apres=$(tics)
-hz=$(getconf CLK_TCK)
-echo "Processeur en 20 s de repos : $(( (apres - avant) * 1000 / hz )) ms ($(awk -v t=$((apres - avant)) -v h="$hz" 'BEGIN {printf "%.2f", t / h / 20 * 100}') %)"
+# CPU time of every thread of the game, in nanoseconds (the scheduler's count is finer
+# than the clock ticks of /proc/PID/stat).
+processeur() { awk '{s += $1} END {printf "%d", s}' /proc/"$jeu"/task/*/schedstat; }
+repos=60
+avant=$(processeur)
+sleep "$repos"
+apres=$(processeur)
+echo "Processeur en $repos s de repos : $(awk -v n=$((apres - avant)) -v d="$repos" \
+    'BEGIN {printf "%.1f ms (%.3f %% d\047un cœur)", n / 1e6, n / 1e9 / d * 100}')"

@@ -1,11 +1,48 @@
-// The real pointer over Qt and the choice of pointer.
+// The real pointer over Qt, the choice of pointer and the watch on the presses.
 #include "Souris.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <utility>
 
 namespace {
 ISouris *sourisChoisie = nullptr;
+
+// Sees the presses before the widget does and lets them through.
+class GuetteurAppuis final : public QObject {
+  public:
+    GuetteurAppuis(QWidget *zone, bool garder, std::function<void()> reveil)
+        : QObject(zone), garder_(garder), reveil_(std::move(reveil)) {}
+
+    bool eventFilter(QObject *objet, QEvent *e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+            const auto *souris = static_cast<QMouseEvent *>(e);
+            if (souris->button() == Qt::LeftButton) {
+                if (garder_)
+                    Souris().NoteAppui(souris->globalPosition().toPoint());
+                if (reveil_)
+                    reveil_();
+            }
+        }
+        return QObject::eventFilter(objet, e);
+    }
+
+  private:
+    bool garder_;
+    std::function<void()> reveil_;
+};
+} // namespace
+
+std::optional<QPoint> ISouris::PrendAppui() {
+    if (appuis_.empty())
+        return std::nullopt;
+    const QPoint p = appuis_.front();
+    appuis_.pop_front();
+    return p;
 }
 
 QPoint SourisQt::Position() { return QCursor::pos(); }
@@ -18,3 +55,7 @@ ISouris &Souris() {
 }
 
 void ChoisirSouris(ISouris *s) { sourisChoisie = s; }
+
+void GuetteAppuis(QWidget *zone, bool garder, std::function<void()> reveil) {
+    zone->installEventFilter(new GuetteurAppuis(zone, garder, std::move(reveil)));
+}

@@ -1,18 +1,36 @@
-// The mouse pointer: the real one over Qt, and a fake that tests move and press.
+// The mouse pointer: the real one over Qt, a fake that tests move and press, and the presses kept.
 #pragma once
 
 #include <QPoint>
 
+#include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
+
+class QWidget;
 
 // What the game needs of the pointer: where it is on the screen, moving it there,
 // and whether the left button is down as the window's input state reports it.
+// It also keeps the presses of the left button that the game has not handled yet,
+// each at the screen point where it was made: a click that goes down and up between
+// two reads of the button is not lost, and acts where it was made.
 class ISouris {
   public:
     virtual ~ISouris() = default;
     virtual QPoint Position() = 0;
     virtual void Deplace(QPoint ecran) = 0;
     virtual bool BoutonGauche() = 0;
+
+    // A press of the left button at this screen point, kept until PrendAppui takes it.
+    void NoteAppui(QPoint ecran) { appuis_.push_back(ecran); }
+    // The oldest press not taken yet, and it is gone from the list; none when there is none.
+    std::optional<QPoint> PrendAppui();
+    bool AppuisEnAttente() const { return !appuis_.empty(); }
+    void OublieAppuis() { appuis_.clear(); }
+
+  private:
+    std::deque<QPoint> appuis_;
 };
 
 class SourisQt final : public ISouris {
@@ -23,7 +41,8 @@ class SourisQt final : public ISouris {
     bool BoutonGauche() override;
 };
 
-// A pointer that only tests move: it remembers every move the game makes.
+// A pointer that only tests move: it remembers every move the game makes. A quick click
+// is NoteAppui with the button left up, as the real presses are noted (GuetteAppuis).
 class SourisFactice final : public ISouris {
   public:
     QPoint Position() override { return position; }
@@ -42,3 +61,9 @@ class SourisFactice final : public ISouris {
 // place (nullptr puts the real one back). The caller keeps ownership.
 ISouris &Souris();
 void ChoisirSouris(ISouris *s);
+
+// Watches the presses of the left button (a double click's second press included) that
+// `zone` receives; a child that takes its own presses keeps them from it. Each one runs
+// `reveil`, and when `garder` it is first noted by the pointer of the game (NoteAppui) at
+// its screen point. The press still goes on to `zone`. The watch ends with `zone`.
+void GuetteAppuis(QWidget *zone, bool garder, std::function<void()> reveil);

@@ -51,13 +51,29 @@ TMinuterie::TMinuterie(int intervalle, std::function<void()> surTop, QObject *pa
 }
 
 void TMinuterie::Enabled(bool actif) {
+    endormie_ = false;
     if (actif && !timer_->isActive())
         timer_->start();
     else if (!actif)
         timer_->stop();
 }
 
-bool TMinuterie::Enabled() const { return timer_->isActive(); }
+bool TMinuterie::Enabled() const { return endormie_ || timer_->isActive(); }
+
+void TMinuterie::Dort() {
+    if (!timer_->isActive())
+        return;
+    timer_->stop();
+    endormie_ = true;
+}
+
+void TMinuterie::Reveille() {
+    if (!endormie_)
+        return;
+    endormie_ = false;
+    timer_->start();
+}
+
 int TMinuterie::Intervalle() const { return timer_->interval(); }
 
 void Executer(const QString &fichier, const QString &parametres, const QString &dossier,

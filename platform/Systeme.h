@@ -21,6 +21,8 @@ void RestaureSiReduite(QWidget *fenetre);
 
 // A repeating timer with an on/off switch: switching it off and on again starts a
 // whole interval afresh, which is what a handler relies on when it restarts it.
+// A timer that is on may also sleep: it stays on for whoever reads or turns its switch,
+// but does not fire until Reveille, or until its switch is turned off and on again.
 class TMinuterie final : public QObject {
     Q_OBJECT
   public:
@@ -28,9 +30,15 @@ class TMinuterie final : public QObject {
     void Enabled(bool actif);
     bool Enabled() const;
     int Intervalle() const;
+    // Only a timer that is on falls asleep; a timer switched off stays off.
+    void Dort();
+    // Fires again a whole interval from now when asleep; otherwise does nothing.
+    void Reveille();
+    bool Endormie() const { return endormie_; }
 
   private:
     QTimer *timer_;
+    bool endormie_ = false;
 };
 
 // How a launched program's window should open. Our desktop has no say in it, so it

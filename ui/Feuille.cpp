@@ -134,6 +134,8 @@ void TCadreGeneral::Signale_joueur() {
 }
 
 void TCadreGeneral::PlaceVisage() {
+    // The turn may have come to a computer column: the heartbeat must look.
+    Reveille();
     const TPlanVisage plan = PlanVisage(Jeu);
     if (!plan.Redessine)
         return;

@@ -19,6 +19,8 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <utility>
+
 TCadreGeneral *CadreGeneral = nullptr;
 
 TCadreGeneral::TCadreGeneral(QWidget *parent)
@@ -67,6 +69,15 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     tetes = TListeImages(ImageRessource(QStringLiteral("tetes")), 28, 26);
 
     FormCreate();
+    // A press on the surface is a click on the game, kept for the next tick. A press on a
+    // button is the button's own, but held down it counts at every tick as ever: it wakes
+    // the heartbeat too.
+    const auto reveil = [this] { Reveille(); };
+    GuetteAppuis(this, true, reveil);
+    GuetteAppuis(Surface, true, reveil);
+    for (TPixigne *b :
+         {PixigneLogo, PixigneAide, PixigneQuitter, PixigneOutils, PixigneCorvane, PixigneOK})
+        GuetteAppuis(b, false, reveil);
     if (!Fermeture())
         Timer1->Enabled(true);
 }
@@ -114,21 +125,43 @@ void TCadreGeneral::Init() {
     toile.Crayon = QColor(0, 128, 0);
 }
 
+bool TCadreGeneral::OrdinateurAttendu() {
+    return !Jeu.JeuAuto && (JoueurCourantEst("YAM") || Jeu.EtapeOrdi == 5);
+}
+
 void TCadreGeneral::SurveilleMouse() {
     if (Jeu.DesEnMouvement)
         return;
     Timer1->Enabled(false);
-    if (!Jeu.JeuAuto && (JoueurCourantEst("YAM") || Jeu.EtapeOrdi == 5)) {
+    // A tick nested in another one's handling of a press reads the pointer afresh.
+    const std::optional<QPoint> appuiExterieur = std::exchange(appuiLu_, std::nullopt);
+    if (OrdinateurAttendu()) {
         do
             Ordinateur();
         while (Jeu.JeuAuto && !Fermeture());
+        // A press made while the computer played was for its take-over question, not a
+        // click on the game to act on once the turn is over.
+        Souris().OublieAppuis();
     }
-    if (!Fermeture() && BoutonGaucheEnfonce()) {
+    // One press a tick, the oldest first, acting where it was made even when the button is
+    // up again; with none kept, the button held now acts where the pointer is.
+    appuiLu_ = Souris().PrendAppui();
+    if (!Fermeture() && (appuiLu_ || BoutonGaucheEnfonce())) {
+        // The pass acts at one point, which the sheet's zones and the dice's read again.
+        LitSouris();
         Efface();
         Repose();
         Affiche_Score();
     }
+    appuiLu_ = appuiExterieur;
     Timer1->Enabled(true);
+    if (!Souris().AppuisEnAttente() && !BoutonGaucheEnfonce() && !OrdinateurAttendu())
+        Timer1->Dort();
+}
+
+void TCadreGeneral::Reveille() {
+    if (Timer1)
+        Timer1->Reveille();
 }
 
 void TCadreGeneral::Test_si_lance() {
@@ -184,7 +217,7 @@ void TCadreGeneral::AproposCV() {
 void TCadreGeneral::Delai(double ms) { AttendMessages(ms); }
 
 void TCadreGeneral::LitSouris() {
-    const QPoint p = mapFromGlobal(Souris().Position());
+    const QPoint p = mapFromGlobal(appuiLu_ ? *appuiLu_ : Souris().Position());
     Jeu.SourisX = p.x() + BordX;
     Jeu.SourisY = p.y() + BordY;
 }

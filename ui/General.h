@@ -9,15 +9,19 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TMinuterie;
 
 // The one window of the game. Its client area, 528 x 339 and fixed, is a drawing
 // surface painted by hand, under six picture buttons. Clicks on the sheet, the mat and
-// the tray are not events: the 50 ms timer polls the left button and the pointer.
+// the tray are not events: the 50 ms timer polls the left button and the pointer, and
+// a press made between two ticks is kept with its point until the next tick acts on it.
 // Every handler stops that timer while it works and starts it again at its end,
-// whatever happened, so no tick runs behind a window it opened.
+// whatever happened, so no tick runs behind a window it opened. While nothing can
+// happen (no press kept, the button up, no computer turn due) the timer sleeps;
+// a press wakes it, and so does Reveille.
 // The pointer is measured in window coordinates: from the outer corner of a frame of
 // 3 pixels with a 23-pixel caption, whatever frame the desktop really draws.
 class TCadreGeneral : public QWidget {
@@ -46,6 +50,11 @@ class TCadreGeneral : public QWidget {
     void FormCreate();
     void Init();
     void SurveilleMouse();
+    // To call whenever the game's state may have made a computer turn due (the turn
+    // passed on, a new game, a throw ended, a column handed back to the computer): a
+    // sleeping heartbeat ticks again and plays it. While a handler or a tick has the
+    // timer off it does nothing: their end starts the timer, and the tick looks then.
+    void Reveille();
     void Test_si_lance();
     void AproposLogo();
     void AfficheAide();
@@ -55,7 +64,8 @@ class TCadreGeneral : public QWidget {
     // Waits while handling messages; 5 means 500 rounds of messages, not 5 ms.
     void Delai(double ms);
 
-    // The pointer, in window coordinates. LitSouris refreshes Jeu.SourisX and SourisY.
+    // The pointer, in window coordinates. LitSouris refreshes Jeu.SourisX and SourisY;
+    // while a tick acts on a kept press, it gives the point of that press.
     void LitSouris();
     void PlaceSouris(int x, int y);
     bool BoutonGaucheEnfonce() const;
@@ -99,10 +109,14 @@ class TCadreGeneral : public QWidget {
   private:
     // The start-up pointer, placed once the window is on screen.
     void PoseSourisDeDepart();
+    // A computer turn is due: what makes a tick run the computer's steps.
+    static bool OrdinateurAttendu();
+
     bool sourisAPlacer_ = false;
     bool suitLeCadre_ = false; // the start-up pointer follows the window's moves
     QPoint sourisDemandee_;    // client coordinates
     QPoint sourisPosee_;       // where the start-up placement put it on the screen
+    std::optional<QPoint> appuiLu_; // the kept press a tick is acting on, screen point
 };
 
 extern TCadreGeneral *CadreGeneral;

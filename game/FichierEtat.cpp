@@ -86,11 +86,11 @@ std::string Complete(std::string_view ligne, std::string_view defaut) {
     return complete;
 }
 
-TIssueEtat Echec(TErreurEtat erreur, int code = errno) { return {erreur, code}; }
+TResultatEtat Echec(TErreurEtat erreur, int code = errno) { return {erreur, code}; }
 
 // The kept bytes of the file, read through a descriptor that never waits: a pipe or a
 // device in the file's place is refused before anything is read from it.
-TIssueEtat LitFichier(const std::filesystem::path &chemin, std::string &octets) {
+TResultatEtat LitFichier(const std::filesystem::path &chemin, std::string &octets) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
@@ -181,7 +181,7 @@ bool EcritTout(int fd, std::string_view texte) {
 }
 
 // The older way, for a folder where no new file can be made: the file itself is rewritten.
-TIssueEtat EcritSurPlace(const std::filesystem::path &chemin, std::string_view texte) {
+TResultatEtat EcritSurPlace(const std::filesystem::path &chemin, std::string_view texte) {
     const int fd = ::open(chemin.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return Echec(TErreurEtat::Creation);
@@ -189,7 +189,7 @@ TIssueEtat EcritSurPlace(const std::filesystem::path &chemin, std::string_view t
                   ::fsync(fd) == 0;
     const int code = errno;
     reussi = ::close(fd) == 0 && reussi;
-    return reussi ? TIssueEtat{} : Echec(TErreurEtat::Creation, code);
+    return reussi ? TResultatEtat{} : Echec(TErreurEtat::Creation, code);
 }
 
 // Flushes the folder's entries, so that a rename in it survives a power cut. Some file
@@ -316,7 +316,7 @@ std::string ContenuEtat(const TEtatJeu &e, bool Defaut) {
     return texte;
 }
 
-TIssueEtat EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dossier) {
+TResultatEtat EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dossier) {
     const std::string texte = ContenuEtat(e, Defaut);
     const auto chemin = dossier / NomFichierEtat;
     struct stat ancien {};
@@ -462,15 +462,15 @@ void NormaliseEtat(TEtatJeu &e) {
         e.EtapeOrdi = 1;
 }
 
-TIssueEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
+TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
     RetireTemporaires(dossier);
     const auto chemin = dossier / NomFichierEtat;
     std::string octets;
-    if (const TIssueEtat lu = LitFichier(chemin, octets); !lu) {
+    if (const TResultatEtat lu = LitFichier(chemin, octets); !lu) {
         if (lu.Erreur != TErreurEtat::Creation)
             return lu;
         // No file at all: the default one, which is known without reading it back.
-        if (const TIssueEtat ecrit = EcrireEtat(e, true, dossier); !ecrit)
+        if (const TResultatEtat ecrit = EcrireEtat(e, true, dossier); !ecrit)
             return ecrit;
         octets = ContenuEtat(e, true);
     }
@@ -510,14 +510,14 @@ std::string TexteErreurSysteme(int code) {
     }
 }
 
-std::string MessageDemarrage(const TIssueEtat &issue, const std::filesystem::path &dossier) {
+std::string MessageDemarrage(const TResultatEtat &resultat, const std::filesystem::path &dossier) {
     std::error_code ec;
     std::string ou = std::filesystem::absolute(dossier, ec).lexically_normal().string();
     if (ou.size() > 1 && ou.back() == '/')
         ou.pop_back();
     const std::string raison =
-        issue.CodeSysteme != 0 ? " (" + TexteErreurSysteme(issue.CodeSysteme) + ")" : "";
-    switch (issue.Erreur) {
+        resultat.CodeSysteme != 0 ? " (" + TexteErreurSysteme(resultat.CodeSysteme) + ")" : "";
+    switch (resultat.Erreur) {
     case TErreurEtat::Aucune:
         return {};
     case TErreurEtat::Illisible:
@@ -534,12 +534,12 @@ std::string MessageDemarrage(const TIssueEtat &issue, const std::filesystem::pat
            " ; sans lui, aucune partie ne peut être enregistrée.";
 }
 
-std::string MessageSauvegarde(const TIssueEtat &issue) {
-    if (issue.Erreur == TErreurEtat::LectureSeule)
+std::string MessageSauvegarde(const TResultatEtat &resultat) {
+    if (resultat.Erreur == TErreurEtat::LectureSeule)
         return "Partie non enregistrée : fichier protégé";
-    if (issue.Erreur == TErreurEtat::PasUnFichier)
+    if (resultat.Erreur == TErreurEtat::PasUnFichier)
         return "Partie non enregistrée : ETAT.YAM bloqué";
-    switch (issue.CodeSysteme) {
+    switch (resultat.CodeSysteme) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG:

@@ -32,7 +32,7 @@ enum class TErreurEtat {
 
 // The outcome of a state-file operation: true when it succeeded; else the cause and the
 // system's error number (errno) when there is one.
-struct TIssueEtat {
+struct TResultatEtat {
     TErreurEtat Erreur = TErreurEtat::Aucune;
     int CodeSysteme = 0;
     explicit operator bool() const { return Erreur == TErreurEtat::Aucune; }
@@ -43,7 +43,8 @@ struct TIssueEtat {
 // flushed after the rename, so a power cut leaves the old file or the new one. A folder
 // where nothing can be created while the file itself can be written: the file is rewritten
 // in place. A read-only file or one that is not a regular file is left untouched.
-TIssueEtat EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dossier = ".");
+TResultatEtat EcrireEtat(const TEtatJeu &e, bool Defaut,
+                         const std::filesystem::path &dossier = ".");
 
 // Fills the saved fields from the bytes of a state file, as they are: nothing is checked.
 // A missing character (a short line, a missing line) reads as the default file's character
@@ -77,13 +78,14 @@ void NormaliseEtat(TEtatJeu &e);
 // are removed first. Only when there is no file at all is the default file written and
 // read; a file that exists but cannot be read, or that is not a regular file, is never
 // replaced: the outcome says why and e is left as it was.
-TIssueEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier = ".");
+TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier = ".");
 
 // The one line (French, UTF-8) that tells the player why the game cannot start.
-std::string MessageDemarrage(const TIssueEtat &issue, const std::filesystem::path &dossier = ".");
+std::string MessageDemarrage(const TResultatEtat &resultat,
+                             const std::filesystem::path &dossier = ".");
 
 // The short text (French, UTF-8) of the message window when the quit button could not save.
-std::string MessageSauvegarde(const TIssueEtat &issue);
+std::string MessageSauvegarde(const TResultatEtat &resultat);
 
 // A system error number in a few French words.
 std::string TexteErreurSysteme(int code);

@@ -90,10 +90,10 @@ void TCadreGeneral::FormCreate() {
 
 void TCadreGeneral::Init() {
     InitialiseDemarrage(Jeu);
-    if (const TIssueEtat issue = LireEtat(Jeu); !issue) {
+    if (const TResultatEtat resultat = LireEtat(Jeu); !resultat) {
         // A saved game that cannot be read is kept, and without a file nothing could be
         // saved: either way the game says why and does not start.
-        AfficheErreurFatale(MessageDemarrage(issue));
+        AfficheErreurFatale(MessageDemarrage(resultat));
         Terminer(1);
         return;
     }
@@ -170,8 +170,8 @@ void TCadreGeneral::QuitterYams() {
     // Saved before the question, so a "no" leaves the file written and play goes on.
     // A save that fails keeps the last good file and the game on screen: the player can
     // make room and quit again.
-    if (const TIssueEtat issue = EcrireEtat(Jeu, false); !issue)
-        AfficheMessage(QString::fromStdString(MessageSauvegarde(issue)));
+    if (const TResultatEtat resultat = EcrireEtat(Jeu, false); !resultat)
+        AfficheMessage(QString::fromStdString(MessageSauvegarde(resultat)));
     else if (!Fermeture())
         QuitterBox->exec();
     Timer1->Enabled(true);

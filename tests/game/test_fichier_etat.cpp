@@ -666,7 +666,7 @@ TEST_F(FichierEtatDossier, UneEcritureInterrompueLaisseLAncienFichier) {
     rlimit petit = avant;
     petit.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &petit), 0);
-    const TIssueEtat ecrit = EcrireEtat(e, false, dossier);
+    const TResultatEtat ecrit = EcrireEtat(e, false, dossier);
     setrlimit(RLIMIT_FSIZE, &avant);
     std::signal(SIGXFSZ, ancienSignal);
 
@@ -701,21 +701,21 @@ TEST_F(FichierEtatDossier, UnFichierIlisibleNEstJamaisRemplace) {
     fs::permissions(Fichier(), fs::perms::none);
     fs::permissions(dossier, fs::perms::all);
     TEtatJeu e;
-    TIssueEtat issue;
+    TResultatEtat resultat;
     {
         CommeUnUtilisateurOrdinaire utilisateur;
         if (std::ifstream(Fichier()).is_open())
             GTEST_SKIP() << "permissions do not keep this user from reading";
-        issue = LireEtat(e, dossier);
+        resultat = LireEtat(e, dossier);
     }
-    EXPECT_EQ(issue.Erreur, TErreurEtat::Illisible);
-    EXPECT_EQ(issue.CodeSysteme, EACCES);
+    EXPECT_EQ(resultat.Erreur, TErreurEtat::Illisible);
+    EXPECT_EQ(resultat.CodeSysteme, EACCES);
     EXPECT_TRUE(e == TEtatJeu{});
     EXPECT_EQ(fs::status(Fichier()).permissions(), fs::perms::none);
     fs::permissions(Fichier(), fs::perms::owner_read);
     EXPECT_EQ(LitOctets(Fichier()), partie);
     EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
-    EXPECT_EQ(MessageDemarrage(issue, dossier),
+    EXPECT_EQ(MessageDemarrage(resultat, dossier),
               "Ivolane : impossible de lire ETAT.YAM dans " + dossier.string() +
                   " (permission refusée) ; la partie enregistrée est conservée.");
 }
@@ -729,14 +729,14 @@ TEST_F(FichierEtatDossier, UnDossierFermeMaisUnFichierOuvertSeRecritSurPlace) {
                                  fs::perms::others_exec);
     TEtatJeu e = PartieEnCours();
     e.NumTour = 9;
-    TIssueEtat issue;
+    TResultatEtat resultat;
     {
         CommeUnUtilisateurOrdinaire utilisateur;
         if (std::ofstream(dossier / "essai").is_open())
             GTEST_SKIP() << "permissions do not keep this user from creating files";
-        issue = EcrireEtat(e, false, dossier);
+        resultat = EcrireEtat(e, false, dossier);
     }
-    EXPECT_TRUE(issue) << static_cast<int>(issue.Erreur) << " " << issue.CodeSysteme;
+    EXPECT_TRUE(resultat) << static_cast<int>(resultat.Erreur) << " " << resultat.CodeSysteme;
     EXPECT_EQ(LitOctets(Fichier()), ContenuEtat(e, false));
     EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
 }
@@ -747,9 +747,9 @@ TEST_F(FichierEtatDossier, UnFichierEnLectureSeuleNEstNiEcraseNiRenduInscriptibl
     fs::permissions(Fichier(), fs::perms::owner_read | fs::perms::group_read);
     TEtatJeu e = PartieEnCours();
     e.NumTour = 9;
-    const TIssueEtat issue = EcrireEtat(e, false, dossier); // root included
-    EXPECT_EQ(issue.Erreur, TErreurEtat::LectureSeule);
-    EXPECT_EQ(MessageSauvegarde(issue), "Partie non enregistrée : fichier protégé");
+    const TResultatEtat resultat = EcrireEtat(e, false, dossier); // root included
+    EXPECT_EQ(resultat.Erreur, TErreurEtat::LectureSeule);
+    EXPECT_EQ(MessageSauvegarde(resultat), "Partie non enregistrée : fichier protégé");
     EXPECT_EQ(LitOctets(Fichier()), ancien);
     EXPECT_EQ(fs::status(Fichier()).permissions(), fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
@@ -806,7 +806,7 @@ TEST_F(FichierEtatDossier, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansAttendre) 
         c.cree(Fichier());
         const auto type = fs::symlink_status(Fichier()).type();
         TEtatJeu e;
-        const TIssueEtat lu = LireEtat(e, dossier);
+        const TResultatEtat lu = LireEtat(e, dossier);
         EXPECT_EQ(lu.Erreur, TErreurEtat::PasUnFichier);
         EXPECT_TRUE(e == TEtatJeu{});
         const std::string message = MessageDemarrage(lu, dossier);
@@ -1027,7 +1027,7 @@ TEST(FichierEtat, LesMessagesDisentPourquoiEnFrancais) {
         return std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; });
     };
     const struct {
-        TIssueEtat issue;
+        TResultatEtat resultat;
         const char *sauvegarde;
     } cas[] = {
         {{TErreurEtat::Creation, ENOSPC}, "Partie non enregistrée : disque plein !"},
@@ -1039,10 +1039,10 @@ TEST(FichierEtat, LesMessagesDisentPourquoiEnFrancais) {
         {{TErreurEtat::PasUnFichier, EISDIR}, "Partie non enregistrée : ETAT.YAM bloqué"},
     };
     for (const auto &c : cas) {
-        const std::string texte = MessageSauvegarde(c.issue);
+        const std::string texte = MessageSauvegarde(c.resultat);
         EXPECT_EQ(texte, c.sauvegarde);
         EXPECT_LE(Caracteres(texte), 40) << texte; // the message window's one line
-        const std::string demarrage = MessageDemarrage(c.issue, "/jeu/ivolane");
+        const std::string demarrage = MessageDemarrage(c.resultat, "/jeu/ivolane");
         EXPECT_TRUE(demarrage.starts_with("Ivolane : ")) << demarrage;
         EXPECT_NE(demarrage.find("ETAT.YAM dans /jeu/ivolane"), std::string::npos) << demarrage;
         EXPECT_EQ(demarrage.find('\n'), std::string::npos);

@@ -95,7 +95,8 @@ TResultatEtat LitFichier(const std::filesystem::path &chemin, std::string &octet
     if (fd < 0) {
         const int code = errno;
         struct stat lien {};
-        // no file there (and no link to nothing): the only case for the default file
+        // no file there (and no link to nothing): the only case where the caller creates
+        // the default file, hence Creation
         if ((code == ENOENT || code == ENOTDIR) && ::lstat(chemin.c_str(), &lien) != 0)
             return Echec(TErreurEtat::Creation, code);
         if (code == ENOENT)

@@ -139,6 +139,8 @@ void AppliqueVisage(TEtatJeu &e, const TPlanVisage &plan) {
 
 void NormaliseJoueurCourant(TEtatJeu &e) {
     const auto j = e.JoueurCourant;
-    if (j < 1 || j > e.NbJoueurs || j > MaxJoueurs || EstColonneRecord(e, j))
+    // Only column 2's "TOP" is the record, which the turn never reaches; a "TOP" typed
+    // further on is reached by the turn rule and keeps its turn.
+    if (j < 1 || j > e.NbJoueurs || j > MaxJoueurs || (j == 2 && e.Joueurs[j].str() == "TOP"))
         e.JoueurCourant = 1;
 }

@@ -69,6 +69,6 @@ TPlanVisage PlanVisage(const TEtatJeu &e);
 void AppliqueVisage(TEtatJeu &e, const TPlanVisage &plan);
 
 // After the roster parse at start-up: a current player that a hand-edited state file
-// put outside the roster (0, beyond the last column) or on the record column "TOP"
-// goes back to player 1, as a new game would have it.
+// put outside the roster (0, beyond the last column) or on the record column (a "TOP"
+// in column 2) goes back to player 1, as a new game would have it.
 void NormaliseJoueurCourant(TEtatJeu &e);

@@ -3,19 +3,29 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <limits>
-#include <optional>
 #include <random>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr std::string_view FinDeLigne = "\r\n";
 constexpr char FinDeFichier = 26; // a character of this code ends the file
 constexpr int NbLignesFichier = 21;
+constexpr std::size_t LongueurMaxLigne = 90; // the roster line's; no field lies further
+
+// What a missing character reads as: the default file's character at the same place.
+constexpr std::string_view ScoresParDefaut = "999999999999999999999999999999999999999999";
+constexpr std::string_view EngagesParDefaut = "YAM";
+constexpr std::string_view TapisParDefaut = "0000000000000000000000000000000";
+constexpr std::string_view DerniereLigneParDefaut = "11111111111114150";
 
 // Mat cell codes (see the throw).
 constexpr std::uint8_t CaseLibre = 0;
@@ -34,8 +44,11 @@ void AjouteNom(std::string &ligne, std::string_view nom) {
 }
 
 // Splits the file into its lines: a CR ends a line and an LF right after it belongs
-// to that end; an LF alone is an ordinary character. Lines beyond the end are empty.
-std::array<std::string_view, NbLignesFichier> DecoupeLignes(std::string_view octets) {
+// to that end; an LF alone is an ordinary character. Lines beyond the end are empty;
+// `presentes` counts the lines the file has.
+std::array<std::string_view, NbLignesFichier> DecoupeLignes(std::string_view octets,
+                                                            std::size_t &presentes) {
+    presentes = 0;
     if (const auto fin = octets.find(FinDeFichier); fin != std::string_view::npos)
         octets = octets.substr(0, fin);
     std::array<std::string_view, NbLignesFichier> lignes{};
@@ -43,6 +56,7 @@ std::array<std::string_view, NbLignesFichier> DecoupeLignes(std::string_view oct
     for (auto &ligne : lignes) {
         if (pos >= octets.size())
             break;
+        ++presentes;
         const auto cr = octets.find('\r', pos);
         if (cr == std::string_view::npos) {
             ligne = octets.substr(pos);
@@ -64,20 +78,55 @@ std::string_view Caracteres(std::string_view ligne, std::size_t premier, std::si
     return ligne.substr(premier - 1, nombre);
 }
 
-// The bytes of the file, or nothing when it cannot be opened. A read error later keeps what
-// came before it: the saved game on disk must not be replaced because of it.
-std::optional<std::string> LitFichier(const std::filesystem::path &chemin) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(chemin, ec))
-        return std::nullopt;
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f.is_open())
-        return std::nullopt;
-    std::string octets;
-    std::array<char, 4096> tampon;
-    while (f.read(tampon.data(), tampon.size()) || f.gcount() > 0)
-        octets.append(tampon.data(), static_cast<std::size_t>(f.gcount()));
-    return octets;
+// The line with each missing character taken from the default line.
+std::string Complete(std::string_view ligne, std::string_view defaut) {
+    std::string complete(ligne);
+    if (complete.size() < defaut.size())
+        complete += defaut.substr(complete.size());
+    return complete;
+}
+
+TResultatEtat Echec(TErreurEtat erreur, int code = errno) { return {erreur, code}; }
+
+// The kept bytes of the file, read through a descriptor that never waits: a pipe or a
+// device in the file's place is refused before anything is read from it.
+TResultatEtat LitFichier(const std::filesystem::path &chemin, std::string &octets) {
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        struct stat lien {};
+        // no file there (and no link to nothing): the only case where the caller creates
+        // the default file, hence Creation
+        if ((code == ENOENT || code == ENOTDIR) && ::lstat(chemin.c_str(), &lien) != 0)
+            return Echec(TErreurEtat::Creation, code);
+        if (code == ENOENT)
+            return Echec(TErreurEtat::PasUnFichier, 0); // a link to nothing
+        return Echec(TErreurEtat::Illisible, code);
+    }
+    struct stat infos {};
+    if (::fstat(fd, &infos) != 0 || !S_ISREG(infos.st_mode)) {
+        const int code = S_ISDIR(infos.st_mode) ? EISDIR : 0;
+        ::close(fd);
+        return Echec(TErreurEtat::PasUnFichier, code);
+    }
+    TTamponEtat tampon;
+    std::array<char, 4096> morceau;
+    for (;;) {
+        const ssize_t lu = ::read(fd, morceau.data(), morceau.size());
+        if (lu < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (lu < 0) {
+            // part of a saved game is no reason to replace the rest of it
+            const int code = errno;
+            ::close(fd);
+            return Echec(TErreurEtat::Illisible, code);
+        }
+        if (lu == 0 || !tampon.Ajoute({morceau.data(), static_cast<std::size_t>(lu)}))
+            break;
+    }
+    ::close(fd);
+    octets = tampon.Texte();
+    return {};
 }
 
 std::string SuffixeAleatoire() {
@@ -95,20 +144,75 @@ std::string SuffixeAleatoire() {
     return texte;
 }
 
+bool EstTemporaire(const std::string &nom) {
+    const std::string debut = std::string(NomFichierEtat) + ".";
+    if (nom.size() != debut.size() + 16 + 4 || !nom.starts_with(debut) || !nom.ends_with(".tmp"))
+        return false;
+    return std::all_of(nom.begin() + static_cast<std::ptrdiff_t>(debut.size()), nom.end() - 4,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 // Creates a temporary file that did not exist before, in the folder of the state file.
-std::FILE *CreeTemporaire(const std::filesystem::path &dossier, std::filesystem::path &chemin) {
+// Returns its descriptor, or -1 with errno set.
+int CreeTemporaire(const std::filesystem::path &dossier, std::filesystem::path &chemin) {
     for (int essai = 0; essai < 16; ++essai) {
         chemin = dossier / (std::string(NomFichierEtat) + "." + SuffixeAleatoire() + ".tmp");
-        std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::symlink_status(chemin, ec)))
-            continue;
-        // "x": never follows or reuses a name someone else created meanwhile
-        if (std::FILE *f = std::fopen(chemin.c_str(), "wbx"))
-            return f;
-        if (!std::filesystem::is_directory(dossier, ec))
-            return nullptr;
+        // O_EXCL: never follows or reuses a name someone else created meanwhile
+        const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
-    return nullptr;
+    return -1;
+}
+
+// Writes the whole text and flushes it to the disk; false with errno set on any failure.
+bool EcritTout(int fd, std::string_view texte) {
+    while (!texte.empty()) {
+        const ssize_t ecrit = ::write(fd, texte.data(), texte.size());
+        if (ecrit < 0 && errno == EINTR)
+            continue;
+        if (ecrit <= 0) {
+            if (ecrit == 0)
+                errno = EIO;
+            return false;
+        }
+        texte.remove_prefix(static_cast<std::size_t>(ecrit));
+    }
+    return ::fsync(fd) == 0;
+}
+
+// The older way, for a folder where no new file can be made: the file itself is rewritten.
+TResultatEtat EcritSurPlace(const std::filesystem::path &chemin, std::string_view texte) {
+    const int fd = ::open(chemin.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Echec(TErreurEtat::Creation);
+    bool reussi = EcritTout(fd, texte) && ::ftruncate(fd, static_cast<off_t>(texte.size())) == 0 &&
+                  ::fsync(fd) == 0;
+    const int code = errno;
+    reussi = ::close(fd) == 0 && reussi;
+    return reussi ? TResultatEtat{} : Echec(TErreurEtat::Creation, code);
+}
+
+// Flushes the folder's entries, so that a rename in it survives a power cut. Some file
+// systems cannot flush a folder; the file itself is on the disk by then.
+void FlusheDossier(const std::filesystem::path &dossier) {
+    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Removes what an interrupted save left behind: only the game's own temporary names.
+void RetireTemporaires(const std::filesystem::path &dossier) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dossier, ec), fin; !ec && it != fin;
+         it.increment(ec)) {
+        std::error_code ec2;
+        if (EstTemporaire(it->path().filename().string()) && it->is_regular_file(ec2) &&
+            !it->is_symlink(ec2))
+            std::filesystem::remove(it->path(), ec2);
+    }
 }
 
 std::uint8_t Borne(std::int64_t valeur, std::int64_t mini, std::int64_t maxi) {
@@ -213,54 +317,91 @@ std::string ContenuEtat(const TEtatJeu &e, bool Defaut) {
     return texte;
 }
 
-bool EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dossier) {
+TResultatEtat EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dossier) {
     const std::string texte = ContenuEtat(e, Defaut);
+    const auto chemin = dossier / NomFichierEtat;
+    struct stat ancien {};
+    const bool existe = ::stat(chemin.c_str(), &ancien) == 0;
+    if (!existe && ::lstat(chemin.c_str(), &ancien) == 0)
+        return Echec(TErreurEtat::PasUnFichier, 0); // a link to nothing is the player's
+    if (existe && !S_ISREG(ancien.st_mode))
+        return Echec(TErreurEtat::PasUnFichier, S_ISDIR(ancien.st_mode) ? EISDIR : 0);
+    // Read-only by the player's choice, even for the administrator: kept as it is.
+    if (existe && (::access(chemin.c_str(), W_OK) != 0 || (ancien.st_mode & 0222) == 0))
+        return Echec(TErreurEtat::LectureSeule, EACCES);
+
     std::filesystem::path temporaire;
-    std::FILE *f = CreeTemporaire(dossier, temporaire);
-    if (!f)
-        return false;
-    bool reussi = std::fwrite(texte.data(), 1, texte.size(), f) == texte.size();
-    reussi = std::fflush(f) == 0 && reussi;
-    reussi = !std::ferror(f) && reussi;
-    reussi = std::fclose(f) == 0 && reussi;
-    std::error_code ec;
-    // whoever could read the old file still can; the game itself must read it back
-    const auto ancien = std::filesystem::status(dossier / NomFichierEtat, ec);
-    if (reussi && !ec && std::filesystem::is_regular_file(ancien))
-        std::filesystem::permissions(temporaire,
-                                     ancien.permissions() | std::filesystem::perms::owner_read |
-                                         std::filesystem::perms::owner_write,
-                                     ec);
-    if (reussi) {
-        std::filesystem::rename(temporaire, dossier / NomFichierEtat, ec);
-        reussi = !ec;
+    const int fd = CreeTemporaire(dossier, temporaire);
+    if (fd < 0) {
+        const int code = errno;
+        if (existe && (code == EACCES || code == EPERM))
+            return EcritSurPlace(chemin, texte);
+        return Echec(TErreurEtat::Creation, code);
     }
-    if (!reussi)
-        std::filesystem::remove(temporaire, ec);
-    return reussi;
+    bool reussi = EcritTout(fd, texte);
+    int code = errno;
+    // whoever could read the old file still can; the game itself must read it back
+    if (reussi && existe)
+        ::fchmod(fd, (ancien.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    if (::close(fd) != 0 && reussi) {
+        reussi = false;
+        code = errno;
+    }
+    if (reussi && ::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+        reussi = false;
+        code = errno;
+    }
+    if (!reussi) {
+        ::unlink(temporaire.c_str());
+        return Echec(TErreurEtat::Creation, code);
+    }
+    FlusheDossier(dossier);
+    return {};
+}
+
+bool TTamponEtat::Ajoute(std::string_view morceau) {
+    for (const char c : morceau) {
+        if (fini_)
+            break;
+        if (c == FinDeFichier) {
+            fini_ = true;
+        } else if (apresCr_ && c == '\n') {
+            apresCr_ = false; // part of the line end
+        } else if (c == '\r') {
+            texte_ += "\r\n";
+            dansLigne_ = 0;
+            apresCr_ = true;
+            fini_ = ++lignes_ == NbLignesFichier;
+        } else {
+            apresCr_ = false;
+            if (dansLigne_ < LongueurMaxLigne)
+                texte_ += c;
+            ++dansLigne_;
+        }
+    }
+    return !fini_;
 }
 
 void LitContenuEtat(TEtatJeu &e, std::string_view octets) {
-    const auto lignes = DecoupeLignes(octets);
+    std::size_t presentes = 0;
+    const auto lignes = DecoupeLignes(octets, presentes);
     for (std::size_t j = 1; j <= MaxJoueurs; ++j) {
-        const auto ligne = lignes[j - 1];
+        const auto ligne = Complete(lignes[j - 1], ScoresParDefaut);
         for (std::size_t r = 1; r <= 14; ++r)
             e.Scores[r][j] = static_cast<std::int32_t>(LitNombre(Caracteres(ligne, 3 * r - 2, 3)));
     }
-    e.ListeEngages = lignes[8]; // LigneEngages keeps the first 90 characters
+    // LigneEngages keeps the first 90 characters
+    e.ListeEngages = presentes > 8 ? lignes[8] : EngagesParDefaut;
     for (int r = 0; r < TapisLignes; ++r) {
-        const auto ligne = lignes[static_cast<std::size_t>(9 + r)];
-        for (int c = 0; c < TapisColonnes; ++c) {
-            // a missing character is a free cell; any other is taken as it is, code - 48
-            const auto i = static_cast<std::size_t>(c);
-            e.Case(c, r) =
-                i < ligne.size()
-                    ? static_cast<std::uint8_t>(static_cast<unsigned char>(ligne[i]) - 48)
-                    : CaseLibre;
-        }
+        const auto ligne = Complete(lignes[static_cast<std::size_t>(9 + r)], TapisParDefaut);
+        for (int c = 0; c < TapisColonnes; ++c)
+            // any character is taken as it is, code - 48
+            e.Case(c, r) = static_cast<std::uint8_t>(
+                static_cast<unsigned char>(ligne[static_cast<std::size_t>(c)]) - 48);
     }
-    const auto ligne = lignes[20];
-    const auto Nombre = [ligne](std::size_t premier, std::size_t nombre) {
+    // The default line has 17 characters: a missing 18th reads as no digit, 0.
+    const auto ligne = Complete(lignes[20], DerniereLigneParDefaut);
+    const auto Nombre = [&ligne](std::size_t premier, std::size_t nombre) {
         return LitNombre(Caracteres(ligne, premier, nombre));
     };
     for (std::size_t i = 1; i <= 5; ++i) {
@@ -276,21 +417,44 @@ void LitContenuEtat(TEtatJeu &e, std::string_view octets) {
     e.EtapeOrdi = static_cast<std::int32_t>(Nombre(18, 1));
 }
 
+namespace {
+
+// After the mat is mended: the mat says where each die is. A die's block shows it set
+// aside (7) exactly when its flag says so, so that no die can be taken off the mat twice
+// and DesEnJeu, counted from the flags, can neither wrap below 0 nor pass 5. A die set
+// aside without a block during a turn could never be put back (nor could the computer,
+// which would try for ever): it is taken as lying on the mat and the next throw rolls it.
+// Once the turn is over the flags only show the tray until the next throw empties it, so
+// they are kept, as the default file's five dice set aside on an empty mat are.
+void AccordeDesEtTapis(TEtatJeu &e) {
+    std::array<bool, 6> bloc{};
+    for (int c = 1; c <= TapisColonnes - 2; ++c)
+        for (int r = 1; r <= TapisLignes - 2; ++r)
+            if (e.Case(c, r) == CaseAncre) {
+                const auto n = static_cast<std::size_t>(e.Case(c, r + 1));
+                bloc[n] = true;
+                e.Case(c - 1, r) = e.DeDeCote[n] ? CaseGardee : CaseSurTapis;
+            }
+    if (e.NumLancer <= 4)
+        for (std::size_t n = 1; n <= 5; ++n)
+            if (!bloc[n])
+                e.DeDeCote[n] = 0;
+}
+
+} // namespace
+
 void NormaliseEtat(TEtatJeu &e) {
-    // A cell the game cannot have written is taken as empty, so it can still be played.
-    for (std::size_t r = 1; r <= 14; ++r)
-        for (auto &valeur : e.Scores[r])
-            if (valeur < 0 || valeur > CaseVide)
-                valeur = CaseVide;
     for (auto &de : e.Des)
         de.Valeur = std::clamp<std::int32_t>(de.Valeur, 1, 6);
     for (auto &cote : e.DeDeCote)
         cote = cote ? 1 : 0;
     NormaliseTapis(e);
     e.NumTour = Borne(e.NumTour, 1, 14);
-    if (e.JoueurCourant < 1 || e.JoueurCourant > MaxJoueurs)
-        e.JoueurCourant = 1;
+    // The columns beyond the roster are known once it is parsed; see NormaliseJoueurCourant.
+    if (e.JoueurCourant < 1 || e.JoueurCourant > MaxJoueurs || e.NumTour == 14)
+        e.JoueurCourant = 1; // a finished game: player 1's next throw starts a new one
     e.NumLancer = Borne(e.NumLancer, 1, 5);
+    AccordeDesEtTapis(e);
     if (e.NumLancer <= 4)
         e.DesEnJeu = static_cast<std::uint8_t>(std::count(e.DeDeCote.begin(), e.DeDeCote.end(), 0));
     else
@@ -299,18 +463,93 @@ void NormaliseEtat(TEtatJeu &e) {
         e.EtapeOrdi = 1;
 }
 
-bool LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
+TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
+    RetireTemporaires(dossier);
     const auto chemin = dossier / NomFichierEtat;
-    auto octets = LitFichier(chemin);
-    if (!octets) {
-        if (!EcrireEtat(e, true, dossier))
-            return false;
-        octets = LitFichier(chemin);
-        // just written; should it vanish at once, its content is known anyway
-        if (!octets)
-            octets = ContenuEtat(e, true);
+    std::string octets;
+    if (const TResultatEtat lu = LitFichier(chemin, octets); !lu) {
+        if (lu.Erreur != TErreurEtat::Creation)
+            return lu;
+        // No file at all: the default one, which is known without reading it back.
+        if (const TResultatEtat ecrit = EcrireEtat(e, true, dossier); !ecrit)
+            return ecrit;
+        octets = ContenuEtat(e, true);
     }
-    LitContenuEtat(e, *octets);
+    LitContenuEtat(e, octets);
     NormaliseEtat(e);
-    return true;
+    return {};
+}
+
+std::string TexteErreurSysteme(int code) {
+    switch (code) {
+    case EACCES:
+    case EPERM:
+        return "permission refusée";
+    case ENOSPC:
+    case EDQUOT:
+        return "disque plein";
+    case EFBIG:
+        return "taille de fichier limitée";
+    case EROFS:
+        return "disque en lecture seule";
+    case EIO:
+        return "erreur d'entrée-sortie";
+    case ENOENT:
+    case ENOTDIR:
+        return "dossier introuvable";
+    case EISDIR:
+        return "c'est un dossier";
+    case ELOOP:
+        return "trop de liens symboliques";
+    case ENAMETOOLONG:
+        return "nom trop long";
+    case EMFILE:
+    case ENFILE:
+        return "trop de fichiers ouverts";
+    default:
+        return "erreur système n° " + std::to_string(code);
+    }
+}
+
+std::string MessageDemarrage(const TResultatEtat &resultat, const std::filesystem::path &dossier) {
+    std::error_code ec;
+    std::string ou = std::filesystem::absolute(dossier, ec).lexically_normal().string();
+    if (ou.size() > 1 && ou.back() == '/')
+        ou.pop_back();
+    const std::string raison =
+        resultat.CodeSysteme != 0 ? " (" + TexteErreurSysteme(resultat.CodeSysteme) + ")" : "";
+    switch (resultat.Erreur) {
+    case TErreurEtat::Aucune:
+        return {};
+    case TErreurEtat::Illisible:
+        return "Ivolane : impossible de lire ETAT.YAM dans " + ou + raison +
+               " ; la partie enregistrée est conservée.";
+    case TErreurEtat::PasUnFichier:
+        return "Ivolane : ETAT.YAM dans " + ou + " n'est pas un fichier ordinaire" + raison +
+               " ; il est laissé tel quel.";
+    case TErreurEtat::LectureSeule:
+    case TErreurEtat::Creation:
+        break;
+    }
+    return "Ivolane : impossible de créer ETAT.YAM dans " + ou + raison +
+           " ; sans lui, aucune partie ne peut être enregistrée.";
+}
+
+std::string MessageSauvegarde(const TResultatEtat &resultat) {
+    if (resultat.Erreur == TErreurEtat::LectureSeule)
+        return "Partie non enregistrée : fichier protégé";
+    if (resultat.Erreur == TErreurEtat::PasUnFichier)
+        return "Partie non enregistrée : ETAT.YAM bloqué";
+    switch (resultat.CodeSysteme) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "Partie non enregistrée : disque plein !";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "Partie non enregistrée : accès refusé !";
+    default:
+        return "Partie non enregistrée : erreur disque !";
+    }
 }

@@ -21,20 +21,71 @@ std::int64_t LitNombre(std::string_view caracteres);
 // else the scores, the roster built from Joueurs, the mat, the dice and the turn.
 std::string ContenuEtat(const TEtatJeu &e, bool Defaut);
 
-// Writes dossier/ETAT.YAM. The new content goes to a temporary file of the same folder
-// that replaces the old file only once it is complete, so a failure never leaves a cut
-// file behind. Returns false when the file cannot be written; the old one is untouched.
-bool EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dossier = ".");
+// Why reading or writing the state file failed.
+enum class TErreurEtat {
+    Aucune,
+    Illisible,    // it exists but cannot be read: it is kept as it is
+    PasUnFichier, // a folder, a pipe, a device or a link to nothing stands in its place
+    Creation,     // no file could be created or written in its folder
+    LectureSeule, // the player made it read-only: it is not overwritten
+};
+
+// The outcome of a state-file operation: true when it succeeded; else the cause and the
+// system's error number (errno) when there is one.
+struct TResultatEtat {
+    TErreurEtat Erreur = TErreurEtat::Aucune;
+    int CodeSysteme = 0;
+    explicit operator bool() const { return Erreur == TErreurEtat::Aucune; }
+};
+
+// Writes dossier/ETAT.YAM. The new content goes to a temporary file of the same folder,
+// flushed to the disk, that replaces the old file only once it is complete; the folder is
+// flushed after the rename, so a power cut leaves the old file or the new one. A folder
+// where nothing can be created while the file itself can be written: the file is rewritten
+// in place. A read-only file or one that is not a regular file is left untouched.
+TResultatEtat EcrireEtat(const TEtatJeu &e, bool Defaut,
+                         const std::filesystem::path &dossier = ".");
 
 // Fills the saved fields from the bytes of a state file, as they are: nothing is checked.
-// Missing lines and characters read as empty.
+// A missing character (a short line, a missing line) reads as the default file's character
+// at the same place; a missing roster line reads as the default "YAM".
 void LitContenuEtat(TEtatJeu &e, std::string_view octets);
 
-// Brings every saved field that the game indexes with or relies on back into the range
-// the game itself writes, so that a file edited by hand cannot derail a game. A state the
+// Of a file's bytes, what the reader looks at: up to the end of the 21st line or a code 26,
+// each line cut to the most characters one can hold, so that a huge file costs no memory.
+// Reading the kept bytes gives what reading the whole file gives.
+class TTamponEtat {
+  public:
+    // Takes the next bytes of the file; false once nothing more will be looked at.
+    bool Ajoute(std::string_view morceau);
+    const std::string &Texte() const { return texte_; }
+
+  private:
+    std::string texte_;
+    int lignes_ = 0;
+    std::size_t dansLigne_ = 0;
+    bool apresCr_ = false;
+    bool fini_ = false;
+};
+
+// Brings every saved field that the game indexes with or relies on back into what the game
+// itself writes, so that a file edited by hand cannot derail a game: dice faces, counters,
+// whole die blocks on the mat, and set-aside flags that agree with the mat. A state the
 // game wrote comes out unchanged.
 void NormaliseEtat(TEtatJeu &e);
 
-// Reads dossier/ETAT.YAM into e, writing the default file first when it cannot be opened.
-// Returns false only when that default file cannot be created.
-bool LireEtat(TEtatJeu &e, const std::filesystem::path &dossier = ".");
+// Reads dossier/ETAT.YAM into e at start-up. Temporary files left by an interrupted save
+// are removed first. Only when there is no file at all is the default file written and
+// read; a file that exists but cannot be read, or that is not a regular file, is never
+// replaced: the outcome says why and e is left as it was.
+TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier = ".");
+
+// The one line (French, UTF-8) that tells the player why the game cannot start.
+std::string MessageDemarrage(const TResultatEtat &resultat,
+                             const std::filesystem::path &dossier = ".");
+
+// The short text (French, UTF-8) of the message window when the quit button could not save.
+std::string MessageSauvegarde(const TResultatEtat &resultat);
+
+// A system error number in a few French words.
+std::string TexteErreurSysteme(int code);

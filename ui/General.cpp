@@ -101,8 +101,10 @@ void TCadreGeneral::FormCreate() {
 
 void TCadreGeneral::Init() {
     InitialiseDemarrage(Jeu);
-    if (!LireEtat(Jeu)) {
-        // No state file can be created here: nothing can be saved, so nothing is played.
+    if (const TResultatEtat resultat = LireEtat(Jeu); !resultat) {
+        // A saved game that cannot be read is kept, and without a file nothing could be
+        // saved: either way the game says why and does not start.
+        AfficheErreurFatale(MessageDemarrage(resultat));
         Terminer(1);
         return;
     }
@@ -199,11 +201,11 @@ void TCadreGeneral::AfficheAide() {
 void TCadreGeneral::QuitterYams() {
     Timer1->Enabled(false);
     // Saved before the question, so a "no" leaves the file written and play goes on.
-    if (!EcrireEtat(Jeu, false)) {
-        Terminer(1);
-        return;
-    }
-    if (!Fermeture())
+    // A save that fails keeps the last good file and the game on screen: the player can
+    // make room and quit again.
+    if (const TResultatEtat resultat = EcrireEtat(Jeu, false); !resultat)
+        AfficheMessage(QString::fromStdString(MessageSauvegarde(resultat)));
+    else if (!Fermeture())
         QuitterBox->exec();
     Timer1->Enabled(true);
 }

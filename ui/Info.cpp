@@ -3,7 +3,11 @@
 #include "Pompe.h"
 #include "Toile.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
+
+#include <cstdio>
 
 TInfobox *Infobox = nullptr;
 
@@ -36,4 +40,16 @@ void AfficheMessage(const QString &texte) {
     Infobox->infotexte->setText(texte);
     Infobox->infotexte->adjustSize();
     Infobox->exec();
+}
+
+void AfficheErreurFatale(const std::string &texte) {
+    std::fprintf(stderr, "%s\n", texte.c_str());
+    std::fflush(stderr);
+    // Qt's platforms without a screen: nobody would see the box or close it.
+    const QString plateforme = QGuiApplication::platformName();
+    if (plateforme == QLatin1String("offscreen") || plateforme == QLatin1String("minimal"))
+        return;
+    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Ivolane 2010"),
+                      QString::fromStdString(texte), QMessageBox::Ok);
+    boite.exec();
 }

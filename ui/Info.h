@@ -4,6 +4,8 @@
 #include "Modale.h"
 #include "Pixigne.h"
 
+#include <string>
+
 class QLabel;
 
 // A one-line message in a small modal window that its own button closes.
@@ -26,3 +28,7 @@ extern TInfobox *Infobox;
 // Shows the text and returns once the player has closed the window. The label keeps
 // the last text afterwards.
 void AfficheMessage(const QString &texte);
+
+// An error that ends the program: the line goes to standard error and, when there is a
+// screen to show it on, into a box that waits for the player.
+void AfficheErreurFatale(const std::string &texte);

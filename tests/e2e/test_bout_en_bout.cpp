@@ -16,8 +16,15 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <optional>
 #include <string>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -446,11 +453,13 @@ TEST_F(BoutEnBout, LaFenetreAProposRevientALaMemePlace) {
 TEST_F(BoutEnBout, UnFichierImpossibleACreerArreteAvecLeCodeUn) {
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("ETAT.YAM")));
     Lance();
+    // Only the box that says why comes, never the game's window; closing it ends the program.
+    const Window boite = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(boite, 0u) << "pas de boîte d'erreur";
+    EXPECT_NE(Place(boite).size(), QSize(528, 339));
+    FermeParLaCase(boite);
     EXPECT_EQ(Fin(), 1);
-    EXPECT_FALSE(Commande(QStringLiteral("xdotool"),
-                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                           QStringLiteral("--name"), QStringLiteral("Ivolane")},
-                          affichage, 5000));
+    EXPECT_TRUE(QFileInfo(Fichier()).isDir());
 }
 
 TEST_F(BoutEnBout, UnePartieRepriseMontreSaFeuilleSesNomsEtSesVisages) {
@@ -522,4 +531,88 @@ TEST_F(BoutEnBout, UnePartieRepriseMontreSaFeuilleSesNomsEtSesVisages) {
 
     FermeParLaCase(w);
     EXPECT_EQ(Fin(), 0);
+}
+
+// A saved game the player cannot read: the game says why, on standard error and in a box,
+// ends with code 1 and leaves the file exactly as it was. Run as an ordinary user, since
+// the administrator reads every file.
+TEST_F(BoutEnBout, UnFichierIlisibleEstGardeEtLeJeuDitPourquoi) {
+    Ecrit(PartieEnCours());
+    ASSERT_TRUE(QFile::setPermissions(Fichier(), QFileDevice::Permissions()));
+    const bool administrateur = geteuid() == 0;
+    if (administrateur)
+        ASSERT_TRUE(QFile::setPermissions(dossier.path(), QFileDevice::Permissions(0x7777)));
+    const std::string erreurs = dossier.filePath(QStringLiteral("erreurs.txt")).toStdString();
+    jeu.setChildProcessModifier([administrateur, erreurs] {
+        // its standard error into a file, whatever the bench does with it
+        const int fd = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (fd < 0 || dup2(fd, 2) < 0)
+            _exit(98);
+        // "nobody": the same user as the logic tests take
+        if (administrateur &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(99);
+    });
+    Lance();
+    const Window boite = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(boite, 0u) << "pas de boîte d'erreur";
+    EXPECT_NE(Place(boite).size(), QSize(528, 339));
+    FermeParLaCase(boite);
+    EXPECT_EQ(Fin(), 1);
+    const QString ecrit = QString::fromUtf8(Lit(QString::fromStdString(erreurs)));
+    EXPECT_TRUE(ecrit.contains(QStringLiteral("Ivolane : impossible de lire ETAT.YAM dans ") +
+                               dossier.path() +
+                               QStringLiteral(" (permission refusée) ; la partie enregistrée "
+                                              "est conservée.\n")))
+        << ecrit.toStdString();
+    EXPECT_EQ(std::filesystem::status(Fichier().toStdString()).permissions(),
+              std::filesystem::perms::none);
+    ASSERT_TRUE(QFile::setPermissions(Fichier(), QFileDevice::ReadOwner));
+    EXPECT_EQ(Lit(Fichier()), PartieEnCours());
+    EXPECT_EQ(QDir(dossier.path()).entryList({QStringLiteral("ETAT*")}, QDir::AllEntries),
+              QStringList{QStringLiteral("ETAT.YAM")});
+}
+
+// A full disk at the quit button: a file-size limit makes every write fail, the game says so
+// in its message window, keeps the last good file, does not ask to quit, and plays on.
+TEST_F(BoutEnBout, UnDisquePleinAuBoutonQuitterLeDitEtLaissePoursuivre) {
+    Ecrit(PartieEnCours());
+    jeu.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN); // kept through exec: a write then fails with EFBIG
+        rlimit limite{100, 100};
+        if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            _exit(99);
+    });
+    Lance();
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    Vue(w);
+    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    const Window message = Fenetre(QStringLiteral(
+        "  Ivolane 2010                                       Assistance on line :)"));
+    ASSERT_NE(message, 0u) << "pas de message après l'échec de l'enregistrement";
+    const QImage vue = Capture(Place(message));
+    vue.save(dossier.filePath(QStringLiteral("message.png")));
+    EXPECT_EQ(Lit(Fichier()), PartieEnCours());
+    EXPECT_EQ(QDir(dossier.path()).entryList({QStringLiteral("ETAT*")}, QDir::AllEntries),
+              QStringList{QStringLiteral("ETAT.YAM")});
+    // the text is written in white on the message window
+    int blancs = 0;
+    for (int y = 10; y < 40; ++y)
+        for (int xx = 10; xx < 330; ++xx)
+            if (vue.pixelColor(xx, y) == QColor(Qt::white))
+                ++blancs;
+    EXPECT_GT(blancs, 100);
+    Clique(Place(message).topLeft() + QPoint(336 + 18, 8 + 18));
+    QThread::msleep(500);
+    EXPECT_EQ(jeu.state(), QProcess::Running);
+    EXPECT_FALSE(Commande(QStringLiteral("xdotool"),
+                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), QStringLiteral("Quitter Ivolane")},
+                          affichage, 3000));
+    // play goes on: the window still answers, and its close box ends the game as ever
+    Vue(w);
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
+    EXPECT_EQ(Lit(Fichier()), PartieEnCours());
 }

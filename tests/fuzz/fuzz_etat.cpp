@@ -102,8 +102,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     const std::string_view octets(reinterpret_cast<const char *>(donnees), taille);
     TEtatJeu e;
     LitContenuEtat(e, octets);
+
+    // What the file reader keeps of the bytes, fed in pieces, reads the same.
+    TTamponEtat tampon;
+    for (std::size_t p = 0; p < octets.size() && tampon.Ajoute(octets.substr(p, 7)); p += 7) {
+    }
+    EXIGE(tampon.Texte().size() <= 21 * 92);
+    TEtatJeu garde;
+    LitContenuEtat(garde, tampon.Texte());
+    EXIGE(garde == e);
+
     NormaliseEtat(e);
     VerifieBornes(e);
+    // the dice set aside are those whose block says so; during a turn, only those
+    for (int c = 1; c <= 29; ++c)
+        for (int r = 1; r <= 9; ++r)
+            if (e.Case(c, r) == 9)
+                EXIGE((e.Case(c - 1, r) == 7) == (e.DeDeCote[e.Case(c, r + 1)] == 1));
 
     TEtatJeu encore = e;
     NormaliseEtat(encore);

@@ -287,8 +287,10 @@ TEST(Engages, JoueurCourantDUnFichierEditeALaMain) {
         {"Paul", 2, 1}, // the record column never plays
         {"Paul", 1, 1},
         {"", 2, 1},
-        {"Paul,TOP,Luc", 2, 1}, // a typed TOP is a record column too
+        {"Paul,TOP,Luc", 2, 1}, // a typed TOP in column 2 is the record too
         {"Paul,TOP,Luc", 3, 3},
+        {"Ann,TOP,TOP", 3, 3}, // the turn rule steps over column 2 onto column 3
+        {"Paul,Luc,TOP", 3, 3},
         {"Paul,top,Luc", 2, 2}, // but only in capitals
         {"TOP", 1, 1},          // column 1 always plays, whatever its name
         {"TOP,TOP,TOP", 3, 1},

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -229,10 +233,12 @@ TEST(FichierEtat, ChaqueChampRevientIdentique) {
     huit.NumLancer = 5;
     huit.DesEnJeu = 0;
     huit.EtapeOrdi = 5;
-    huit.NumTour = 14;
+    huit.NumTour = 13;
     etats.emplace_back("huit joueurs", huit);
     TEtatJeu tous = PartieEnCours();
     tous.DeDeCote.remplir(1);
+    for (auto [c, r] : {std::pair{4, 3}, {11, 1}, {14, 9}, {1, 5}})
+        tous.Case(c, r) = 7; // every block is a kept place
     tous.DesEnJeu = 0;
     tous.NumLancer = 4;
     tous.NumTour = 1;
@@ -319,8 +325,8 @@ TEST(FichierEtat, FinsDeLigne) {
     const TEtatJeu parLf = Lu(lf);
     EXPECT_EQ(parLf.Scores[1][1], 0);
     EXPECT_EQ(parLf.Scores[14][1], 999);
-    EXPECT_EQ(parLf.Scores[1][2], 0); // line 2 missing
-    EXPECT_TRUE(parLf.ListeEngages.empty());
+    EXPECT_EQ(parLf.Scores[1][2], 999); // line 2 missing: empty cells
+    EXPECT_EQ(parLf.ListeEngages, "YAM");
 
     // an LF inside the roster line stays in it and the next line is still the mat
     std::string texte = crlf;
@@ -329,10 +335,12 @@ TEST(FichierEtat, FinsDeLigne) {
     EXPECT_EQ(e.ListeEngages, "Al\nce,YAM, ");
     AttendMemesChamps(e, PartieEnCours());
 
-    // CR CR LF: the second CR ends an empty line
+    // CR CR LF: the second CR ends an empty line, and the roster moves to line 10
     texte = crlf;
     texte.replace(texte.find("\r\n"), 2, "\r\r\n");
-    EXPECT_EQ(Lu(texte).Scores[1][2], 0);
+    EXPECT_EQ(Lu(texte).Scores[1][2], 999);
+    EXPECT_EQ(Lu(texte).Scores[1][3], 999);
+    EXPECT_EQ(Lu(texte).ListeEngages, "999999005" + std::string(33, '9'));
 }
 
 TEST(FichierEtat, LeCode26TermineLeFichier) {
@@ -340,14 +348,14 @@ TEST(FichierEtat, LeCode26TermineLeFichier) {
     // after a complete file it changes nothing
     AttendMemesChamps(Lu(complet + "\x1a" + "999\r\n"), PartieEnCours());
 
-    // in line 21, after the turn counter: the last three fields are missing
+    // in line 21, after the current player: the last three fields are the default file's
     std::string texte = complet;
     texte.insert(texte.size() - 5, "\x1a");
     TEtatJeu e;
     LitContenuEtat(e, texte);
     EXPECT_EQ(e.NumTour, 7);
     EXPECT_EQ(e.JoueurCourant, 1);
-    EXPECT_EQ(e.NumLancer, 0);
+    EXPECT_EQ(e.NumLancer, 5);
     EXPECT_EQ(e.DesEnJeu, 0);
     EXPECT_EQ(e.EtapeOrdi, 0);
 
@@ -357,8 +365,9 @@ TEST(FichierEtat, LeCode26TermineLeFichier) {
     LitContenuEtat(e, texte);
     EXPECT_EQ(e.Scores[1][1], 0);
     EXPECT_EQ(e.Scores[2][1], 999);
-    EXPECT_EQ(e.Scores[3][1], 0);
-    EXPECT_TRUE(e.ListeEngages.empty());
+    EXPECT_EQ(e.Scores[3][1], 999);
+    EXPECT_EQ(e.Scores[1][2], 999);
+    EXPECT_EQ(e.ListeEngages, "YAM");
 }
 
 TEST(FichierEtat, LaDerniereLigneCourte) {
@@ -367,11 +376,10 @@ TEST(FichierEtat, LaDerniereLigneCourte) {
         int etape;
         int numLancer;
         int numTour;
-    } cas[] = {{"11111111111114150", 0, 5, 14},
-               {"111111111111141503", 3, 5, 14},
-               {"1111111111111415", 0, 5, 14},
-               {"111111111111141", 0, 0, 14},
-               {"1111111111111", 0, 0, 1}};
+    } cas[] = {{"11111111111114150", 0, 5, 14}, {"111111111111141503", 3, 5, 14},
+               {"1111111111111415", 0, 5, 14},  {"111111111111141", 0, 5, 14},
+               {"1111111111110", 0, 5, 4}, // "0" then the default's "4"
+               {"1111111111111", 0, 5, 14}};
     for (const auto &c : cas) {
         std::vector<std::string> l(8, Nulle);
         l.push_back("YAM");
@@ -444,14 +452,10 @@ TEST(FichierEtat, LesFichiersEditesAlaMainSontRamenesDansLesBornes) {
     } cas[] = {
         {"fichier vide", "",
          [](const TEtatJeu &e) {
-             EXPECT_EQ(e.Scores[1][1], 0);
-             EXPECT_EQ(e.Des[1].Valeur, 1);
-             EXPECT_EQ(e.DeDeCote[3], 1);
-             EXPECT_EQ(e.NumTour, 1);
-             EXPECT_EQ(e.JoueurCourant, 1);
-             EXPECT_EQ(e.NumLancer, 1);
-             EXPECT_EQ(e.DesEnJeu, 0); // every die aside
-             EXPECT_EQ(e.EtapeOrdi, 0);
+             TEtatJeu defaut;
+             EtatParDefaut(defaut);
+             AttendMemesChamps(e, defaut);
+             EXPECT_EQ(e.ListeEngages, "YAM");
          }},
         {"faces hors de 1..6", Avec21("0970911111111415"),
          [](const TEtatJeu &e) {
@@ -477,31 +481,31 @@ TEST(FichierEtat, LesFichiersEditesAlaMainSontRamenesDansLesBornes) {
              EXPECT_EQ(e.DesEnJeu, 5); // five dice on the mat for the next throw
              EXPECT_EQ(e.EtapeOrdi, 0);
          }},
-        {"dés en jeu faux pendant un tour", Avec21("666661010111073290"),
+        {"dés de côté sans place sur le tapis pendant un tour", Avec21("666661010111073290"),
          [](const TEtatJeu &e) {
              EXPECT_EQ(e.NumLancer, 2);
-             EXPECT_EQ(e.DesEnJeu, 2);
+             EXPECT_EQ(e.DesEnJeu, 5); // none can be put back: all five are thrown next
              EXPECT_EQ(e.JoueurCourant, 3);
          }},
         {"dés en jeu d'un tour fini", Avec21("666661010111073530"),
          [](const TEtatJeu &e) { EXPECT_EQ(e.DesEnJeu, 3); }},
         {"signes et espaces dans les scores",
-         Lignes({"-12 4  7x+9+" + std::string(30, '9'), "", "9"}),
+         Lignes({"-12 4  7x+9+" + std::string(30, '9'), "", "9  "}),
          [](const TEtatJeu &e) {
              EXPECT_EQ(e.Scores[1][1], 0);
              EXPECT_EQ(e.Scores[2][1], 4);
              EXPECT_EQ(e.Scores[3][1], 7);
              EXPECT_EQ(e.Scores[4][1], 0);
              EXPECT_EQ(e.Scores[5][1], 999);
-             EXPECT_EQ(e.Scores[1][2], 0);
+             EXPECT_EQ(e.Scores[1][2], 999); // an empty line: its cells are missing
              EXPECT_EQ(e.Scores[1][3], 9);
-             EXPECT_EQ(e.Scores[2][3], 0);
+             EXPECT_EQ(e.Scores[2][3], 999);
          }},
         {"octets quelconques", std::string("\xff\x00\x80 \x7f\x1b", 6) + "\r\n\xe9\xe8\r\n",
          [](const TEtatJeu &e) {
              EXPECT_EQ(e.Scores[1][1], 0);
              EXPECT_EQ(e.Scores[1][2], 0);
-             EXPECT_EQ(e.NumLancer, 1);
+             EXPECT_EQ(e.NumLancer, 5);
          }},
     };
     for (const auto &c : cas) {
@@ -552,14 +556,15 @@ TEST(FichierEtat, SeulsLesBlocsDeDesEntiersRestentSurLeTapis) {
                 EXPECT_EQ(e.Case(cc, rr), attendu.Case(cc, rr)) << cc << ", " << rr;
     }
 
-    // a die with two blocks keeps the one the game finds first, scanning from column 1
+    // a die with two blocks keeps the one the game finds first, scanning from column 1,
+    // and that block shows the die where its flag says (die 1 lies on the mat)
     TEtatJeu double_ = propre;
     PoseDe(double_, 3, 20, 4, 6, 17);
     PoseDe(double_, 1, 1, 1, 7, 18);
     const TEtatJeu e = Lu(ContenuEtat(double_, false));
     EXPECT_EQ(e.Case(1, 1), 9);
     EXPECT_EQ(e.Case(1, 2), 1);
-    EXPECT_EQ(e.Case(0, 1), 7);
+    EXPECT_EQ(e.Case(0, 1), 6);
     EXPECT_EQ(e.Case(5, 3), 0);
     EXPECT_EQ(e.Case(5, 4), 0);
     EXPECT_EQ(e.Case(20, 4), 0);
@@ -576,19 +581,14 @@ TEST(FichierEtat, SeulsLesBlocsDeDesEntiersRestentSurLeTapis) {
 
 TEST(FichierEtat, NormaliseUnEtatQuelconque) {
     TEtatJeu e = PartieEnCours();
-    e.Scores[1][1] = -1;
-    e.Scores[2][3] = 1000;
-    e.Scores[14][8] = 999;
     e.Scores[15][1] = 5000; // totals are recomputed elsewhere
     e.DeDeCote[4] = 2;
     e.EtapeOrdi = -3;
     e.Des[2].Valeur = -40;
     NormaliseEtat(e);
-    EXPECT_EQ(e.Scores[1][1], 999);
-    EXPECT_EQ(e.Scores[2][3], 999);
-    EXPECT_EQ(e.Scores[14][8], 999);
     EXPECT_EQ(e.Scores[15][1], 5000);
     EXPECT_EQ(e.DeDeCote[4], 1);
+    EXPECT_EQ(e.Case(14, 9), 7); // its block follows
     EXPECT_EQ(e.DesEnJeu, 3);
     EXPECT_EQ(e.EtapeOrdi, 1);
     EXPECT_EQ(e.Des[2].Valeur, 1);
@@ -666,11 +666,13 @@ TEST_F(FichierEtatDossier, UneEcritureInterrompueLaisseLAncienFichier) {
     rlimit petit = avant;
     petit.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &petit), 0);
-    const bool ecrit = EcrireEtat(e, false, dossier);
+    const TResultatEtat ecrit = EcrireEtat(e, false, dossier);
     setrlimit(RLIMIT_FSIZE, &avant);
     std::signal(SIGXFSZ, ancienSignal);
 
     EXPECT_FALSE(ecrit);
+    EXPECT_EQ(ecrit.CodeSysteme, EFBIG);
+    EXPECT_EQ(MessageSauvegarde(ecrit), "Partie non enregistrée : disque plein !");
     EXPECT_EQ(LitOctets(Fichier()), ancien);
     EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
     ASSERT_TRUE(EcrireEtat(e, false, dossier)); // and once the disk has room again
@@ -693,17 +695,362 @@ class CommeUnUtilisateurOrdinaire {
     bool actif_ = false;
 };
 
-TEST_F(FichierEtatDossier, UnFichierIlisibleEstRemplaceParLeFichierParDefaut) {
-    Ecrit(Fichier(), ContenuEtat(PartieEnCours(), false));
+TEST_F(FichierEtatDossier, UnFichierIlisibleNEstJamaisRemplace) {
+    const std::string partie = ContenuEtat(PartieEnCours(), false);
+    Ecrit(Fichier(), partie);
     fs::permissions(Fichier(), fs::perms::none);
     fs::permissions(dossier, fs::perms::all);
     TEtatJeu e;
+    TResultatEtat resultat;
     {
         CommeUnUtilisateurOrdinaire utilisateur;
         if (std::ifstream(Fichier()).is_open())
             GTEST_SKIP() << "permissions do not keep this user from reading";
-        ASSERT_TRUE(LireEtat(e, dossier));
+        resultat = LireEtat(e, dossier);
     }
-    EXPECT_EQ(e.NumTour, 14);
-    EXPECT_EQ(LitOctets(Fichier()), FichierParDefaut);
+    EXPECT_EQ(resultat.Erreur, TErreurEtat::Illisible);
+    EXPECT_EQ(resultat.CodeSysteme, EACCES);
+    EXPECT_TRUE(e == TEtatJeu{});
+    EXPECT_EQ(fs::status(Fichier()).permissions(), fs::perms::none);
+    fs::permissions(Fichier(), fs::perms::owner_read);
+    EXPECT_EQ(LitOctets(Fichier()), partie);
+    EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
+    EXPECT_EQ(MessageDemarrage(resultat, dossier),
+              "Ivolane : impossible de lire ETAT.YAM dans " + dossier.string() +
+                  " (permission refusée) ; la partie enregistrée est conservée.");
+}
+
+// The play folder refuses new files, the file itself is writable: it is rewritten in place.
+TEST_F(FichierEtatDossier, UnDossierFermeMaisUnFichierOuvertSeRecritSurPlace) {
+    Ecrit(Fichier(), "ancien contenu bien plus long que le nouveau" + std::string(3000, 'x'));
+    fs::permissions(Fichier(), fs::perms::all);
+    fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read |
+                                 fs::perms::others_exec);
+    TEtatJeu e = PartieEnCours();
+    e.NumTour = 9;
+    TResultatEtat resultat;
+    {
+        CommeUnUtilisateurOrdinaire utilisateur;
+        if (std::ofstream(dossier / "essai").is_open())
+            GTEST_SKIP() << "permissions do not keep this user from creating files";
+        resultat = EcrireEtat(e, false, dossier);
+    }
+    EXPECT_TRUE(resultat) << static_cast<int>(resultat.Erreur) << " " << resultat.CodeSysteme;
+    EXPECT_EQ(LitOctets(Fichier()), ContenuEtat(e, false));
+    EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
+}
+
+TEST_F(FichierEtatDossier, UnFichierEnLectureSeuleNEstNiEcraseNiRenduInscriptible) {
+    const std::string ancien = ContenuEtat(PartieEnCours(), false);
+    Ecrit(Fichier(), ancien);
+    fs::permissions(Fichier(), fs::perms::owner_read | fs::perms::group_read);
+    TEtatJeu e = PartieEnCours();
+    e.NumTour = 9;
+    const TResultatEtat resultat = EcrireEtat(e, false, dossier); // root included
+    EXPECT_EQ(resultat.Erreur, TErreurEtat::LectureSeule);
+    EXPECT_EQ(MessageSauvegarde(resultat), "Partie non enregistrée : fichier protégé");
+    EXPECT_EQ(LitOctets(Fichier()), ancien);
+    EXPECT_EQ(fs::status(Fichier()).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
+    // and it still starts the game it holds
+    TEtatJeu lu;
+    ASSERT_TRUE(LireEtat(lu, dossier));
+    EXPECT_EQ(lu.NumTour, 7);
+}
+
+// Only the names of the game's own temporary files go; anything else in the folder stays.
+TEST_F(FichierEtatDossier, LesTemporairesDUneSauvegardeInterrompueSontRetiresAuDemarrage) {
+    const std::string partie = ContenuEtat(PartieEnCours(), false);
+    Ecrit(Fichier(), partie);
+    for (const char *nom : {"ETAT.YAM.0123456789abcdef.tmp", "ETAT.YAM.fedcba9876543210.tmp"})
+        Ecrit(dossier / nom, partie.substr(0, 100));
+    const std::vector<std::string> gardes = {"ETAT.YAM.0123456789ABCDEF.tmp",
+                                             "ETAT.YAM.0123456789abcde.tmp",
+                                             "ETAT.YAM.0123456789abcdefa.tmp",
+                                             "ETAT.YAM.0123456789abcdeg.tmp",
+                                             "autre.tmp",
+                                             "ETAT.YAM.0123456789abcdef.tmp.bak",
+                                             "etat.yam.0123456789abcdef.tmp"};
+    for (const auto &nom : gardes)
+        Ecrit(dossier / nom, "à moi");
+    fs::create_directory(dossier / "ETAT.YAM.aaaaaaaaaaaaaaaa.tmp");
+    TEtatJeu e;
+    ASSERT_TRUE(LireEtat(e, dossier));
+    EXPECT_EQ(e.NumTour, 7);
+    auto noms = Contenu(dossier);
+    std::sort(noms.begin(), noms.end());
+    auto attendus = gardes;
+    attendus.push_back("ETAT.YAM");
+    attendus.push_back("ETAT.YAM.aaaaaaaaaaaaaaaa.tmp");
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(noms, attendus);
+    EXPECT_EQ(LitOctets(Fichier()), partie);
+}
+
+// A pipe would hang the reader and /dev/zero would fill the memory: neither is read, and
+// nothing takes their place.
+TEST_F(FichierEtatDossier, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansAttendre) {
+    const struct {
+        const char *nom;
+        std::function<void(const fs::path &)> cree;
+    } cas[] = {
+        {"un tube", [](const fs::path &p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }},
+        {"un lien vers /dev/zero", [](const fs::path &p) { fs::create_symlink("/dev/zero", p); }},
+        {"un dossier", [](const fs::path &p) { fs::create_directory(p); }},
+        {"un lien vers rien", [](const fs::path &p) { fs::create_symlink("absent", p); }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        fs::remove_all(Fichier());
+        c.cree(Fichier());
+        const auto type = fs::symlink_status(Fichier()).type();
+        TEtatJeu e;
+        const TResultatEtat lu = LireEtat(e, dossier);
+        EXPECT_EQ(lu.Erreur, TErreurEtat::PasUnFichier);
+        EXPECT_TRUE(e == TEtatJeu{});
+        const std::string message = MessageDemarrage(lu, dossier);
+        EXPECT_TRUE(message.starts_with("Ivolane : ETAT.YAM dans " + dossier.string() +
+                                        " n'est pas un fichier ordinaire"))
+            << message;
+        EXPECT_EQ(EcrireEtat(PartieEnCours(), false, dossier).Erreur, TErreurEtat::PasUnFichier);
+        EXPECT_EQ(fs::symlink_status(Fichier()).type(), type);
+        EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
+    }
+
+    // a link to a regular file is followed
+    const std::string partie = ContenuEtat(PartieEnCours(), false);
+    fs::remove_all(Fichier());
+    Ecrit(dossier / "ailleurs", partie);
+    fs::create_symlink("ailleurs", Fichier());
+    TEtatJeu e;
+    ASSERT_TRUE(LireEtat(e, dossier));
+    EXPECT_EQ(e.NumTour, 7);
+}
+
+// Only 21 lines of at most 90 characters are kept: a huge file costs no memory, and the
+// kept bytes read as the whole file does.
+TEST(FichierEtat, LaLectureNeGardeQueCeQuiSeraLu) {
+    std::string enorme;
+    for (int l = 0; l < 25; ++l)
+        enorme += std::string(200000, static_cast<char>('0' + l % 10)) + (l % 2 ? "\r\n" : "\r");
+    TTamponEtat tampon;
+    bool encore = true;
+    for (std::size_t p = 0; encore && p < enorme.size(); p += 4096)
+        encore = tampon.Ajoute(std::string_view(enorme).substr(p, 4096));
+    EXPECT_FALSE(encore); // nothing after the 21st line is looked at
+    EXPECT_LE(tampon.Texte().size(), 21u * 92u);
+    TEtatJeu entier, garde;
+    LitContenuEtat(entier, enorme);
+    LitContenuEtat(garde, tampon.Texte());
+    EXPECT_TRUE(entier == garde);
+
+    // the same for the files the game writes and its line ends, cut anywhere into pieces
+    for (std::string texte : {ContenuEtat(PartieEnCours(), false), std::string(FichierParDefaut),
+                              std::string("12\r\r\n\n34\x1a\r\n56")}) {
+        for (std::size_t morceau : {1u, 2u, 3u, 7u, 1000u}) {
+            TTamponEtat t;
+            for (std::size_t p = 0; p < texte.size(); p += morceau)
+                t.Ajoute(std::string_view(texte).substr(p, morceau));
+            TEtatJeu a, b;
+            LitContenuEtat(a, texte);
+            LitContenuEtat(b, t.Texte());
+            EXPECT_TRUE(a == b) << morceau;
+        }
+    }
+}
+
+TEST_F(FichierEtatDossier, UnFichierGeantSeLitSansLeCharger) {
+    // 64 MB of holes: no disk space, and a reader that kept it all would show in the memory
+    const std::string partie = ContenuEtat(PartieEnCours(), false);
+    Ecrit(Fichier(), partie);
+    ASSERT_EQ(truncate(Fichier().c_str(), 64 << 20), 0);
+    TEtatJeu e;
+    ASSERT_TRUE(LireEtat(e, dossier));
+    AttendMemesChamps(e, Lu(partie));
+}
+
+// A file cut short anywhere still gives a game to play: what is missing is the default
+// file's, so an empty cell stays empty and the dice are never all set aside with no throw
+// to come.
+TEST(FichierEtat, UnFichierCoupeSeLitCommeLeFichierParDefautLaOuIlManque) {
+    const TEtatJeu complet = PartieEnCours();
+    const std::string texte = ContenuEtat(complet, false);
+    for (std::size_t coupe = 0; coupe <= texte.size(); ++coupe) {
+        SCOPED_TRACE(coupe);
+        const TEtatJeu e = Lu(texte.substr(0, coupe));
+        for (std::size_t r = 1; r <= 14; ++r)
+            for (std::size_t j = 1; j <= 8; ++j)
+                if (complet.Scores[r][j] == 999) {
+                    ASSERT_EQ(e.Scores[r][j], 999) << r << ", " << j;
+                }
+        ASSERT_TRUE(e.NumLancer == 5 || e.DesEnJeu > 0);
+    }
+
+    const struct {
+        const char *nom;
+        std::size_t coupe; // characters kept
+        std::function<void(const TEtatJeu &)> verifie;
+    } cas[] = {
+        {"après quatre cases de la ligne 1", 12,
+         [](const TEtatJeu &e) {
+             EXPECT_EQ(e.Scores[1][1], 0);
+             EXPECT_EQ(e.Scores[4][1], 999);
+             EXPECT_EQ(e.Scores[6][1], 999);
+             EXPECT_EQ(e.Scores[13][2], 999);
+             EXPECT_EQ(e.ListeEngages, "YAM");
+             EXPECT_EQ(e.NumTour, 14);
+             EXPECT_EQ(e.NumLancer, 5);
+             EXPECT_EQ(e.DesEnJeu, 0);
+             EXPECT_EQ(e.EtapeOrdi, 0);
+         }},
+        {"au milieu du tapis", 8 * 44 + 13 + 4 * 33 + 3,
+         [&complet](const TEtatJeu &e) {
+             EXPECT_EQ(e.Scores[6][1], 24);
+             EXPECT_EQ(e.ListeEngages, "Alice,YAM, ");
+             EXPECT_EQ(e.Case(12, 1), 9); // die 3's block lies above the cut
+             EXPECT_EQ(e.Case(5, 3), 0);  // die 1's is cut in two
+             EXPECT_EQ(e.Des[1].Valeur, 1);
+             for (std::size_t i = 1; i <= 5; ++i)
+                 EXPECT_EQ(e.DeDeCote[i], 1);
+             EXPECT_EQ(e.NumTour, 14); // a finished game: the next throw starts a new one
+             EXPECT_EQ(e.JoueurCourant, 1);
+             EXPECT_EQ(e.NumLancer, 5);
+             (void)complet;
+         }},
+        {"après les dés de côté", texte.size() - 10,
+         [](const TEtatJeu &e) {
+             EXPECT_EQ(e.Des[1].Valeur, 6);
+             EXPECT_EQ(e.DeDeCote[2], 1);
+             EXPECT_EQ(e.DeDeCote[1], 0);
+             EXPECT_TRUE(e.OptionSons);
+             EXPECT_TRUE(e.OptionMusique);
+             EXPECT_EQ(e.NumTour, 14);
+             EXPECT_EQ(e.NumLancer, 5);
+         }},
+        {"la ligne 21 de 17 caractères", texte.size() - 3,
+         [](const TEtatJeu &e) {
+             EXPECT_EQ(e.NumTour, 7);
+             EXPECT_EQ(e.NumLancer, 3);
+             EXPECT_EQ(e.DesEnJeu, 4);
+             EXPECT_EQ(e.EtapeOrdi, 0);
+         }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.verifie(Lu(texte.substr(0, c.coupe)));
+    }
+}
+
+// The set-aside flags and the mat agree, whatever the file said: a die is taken off the mat
+// once, and the count of dice to throw neither wraps nor passes 5.
+TEST(FichierEtat, LesDesDeCoteSAccordentAvecLeTapis) {
+    const struct {
+        const char *nom;
+        std::function<void(TEtatJeu &)> abime;
+        std::array<int, 5> cote;
+        std::uint8_t numLancer;
+        std::uint8_t desEnJeu;
+    } cas[] = {
+        {"un dé de côté resté sur le tapis",
+         [](TEtatJeu &e) { e.DeDeCote[1] = 1; },
+         {1, 1, 0, 0, 0},
+         3,
+         3},
+        {"un dé sur le tapis à sa place gardée",
+         [](TEtatJeu &e) { e.DeDeCote[2] = 0; },
+         {0, 0, 0, 0, 0},
+         3,
+         5},
+        {"tous de côté, tous sur le tapis",
+         [](TEtatJeu &e) { e.DeDeCote.remplir(1); },
+         {1, 1, 1, 1, 1},
+         3,
+         0},
+        {"un dé de côté sans place pendant un tour",
+         [](TEtatJeu &e) {
+             for (auto [c, r] : {std::pair{5, 3}, {5, 4}, {4, 3}, {4, 4}})
+                 e.Case(c, r) = 0;
+             e.DeDeCote[1] = 1;
+         },
+         {0, 1, 0, 0, 0},
+         3,
+         4},
+        {"un dé de côté sans place au dernier lancer",
+         [](TEtatJeu &e) {
+             e.Tapis.fill(0);
+             e.NumLancer = 4;
+         },
+         {0, 0, 0, 0, 0},
+         4,
+         5},
+        {"le tour fini garde le plateau tel quel",
+         [](TEtatJeu &e) {
+             e.Tapis.fill(0);
+             e.DeDeCote.remplir(1);
+             e.NumLancer = 5;
+             e.DesEnJeu = 0;
+         },
+         {1, 1, 1, 1, 1},
+         5,
+         0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TEtatJeu e = PartieEnCours();
+        c.abime(e);
+        e = Lu(ContenuEtat(e, false));
+        for (std::size_t i = 1; i <= 5; ++i)
+            EXPECT_EQ(e.DeDeCote[i], c.cote[i - 1]) << i;
+        EXPECT_EQ(e.NumLancer, c.numLancer);
+        EXPECT_EQ(e.DesEnJeu, c.desEnJeu);
+        // every block's upper-right cell shows its die's flag
+        for (int col = 1; col <= 29; ++col)
+            for (int r = 1; r <= 9; ++r)
+                if (e.Case(col, r) == 9) {
+                    EXPECT_EQ(e.Case(col - 1, r), e.DeDeCote[e.Case(col, r + 1)] ? 7 : 6);
+                }
+    }
+}
+
+TEST(FichierEtat, UnePartieFinieRevientAuJoueurUn) {
+    TEtatJeu e = PartieEnCours();
+    e.NumTour = 14;
+    e.JoueurCourant = 2;
+    EXPECT_EQ(Lu(ContenuEtat(e, false)).JoueurCourant, 1);
+    e.NumTour = 13;
+    EXPECT_EQ(Lu(ContenuEtat(e, false)).JoueurCourant, 2);
+}
+
+TEST(FichierEtat, LesMessagesDisentPourquoiEnFrancais) {
+    const auto Caracteres = [](const std::string &t) {
+        return std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    };
+    const struct {
+        TResultatEtat resultat;
+        const char *sauvegarde;
+    } cas[] = {
+        {{TErreurEtat::Creation, ENOSPC}, "Partie non enregistrée : disque plein !"},
+        {{TErreurEtat::Creation, EFBIG}, "Partie non enregistrée : disque plein !"},
+        {{TErreurEtat::Creation, EACCES}, "Partie non enregistrée : accès refusé !"},
+        {{TErreurEtat::Creation, EROFS}, "Partie non enregistrée : accès refusé !"},
+        {{TErreurEtat::Creation, EIO}, "Partie non enregistrée : erreur disque !"},
+        {{TErreurEtat::LectureSeule, EACCES}, "Partie non enregistrée : fichier protégé"},
+        {{TErreurEtat::PasUnFichier, EISDIR}, "Partie non enregistrée : ETAT.YAM bloqué"},
+    };
+    for (const auto &c : cas) {
+        const std::string texte = MessageSauvegarde(c.resultat);
+        EXPECT_EQ(texte, c.sauvegarde);
+        EXPECT_LE(Caracteres(texte), 40) << texte; // the message window's one line
+        const std::string demarrage = MessageDemarrage(c.resultat, "/jeu/ivolane");
+        EXPECT_TRUE(demarrage.starts_with("Ivolane : ")) << demarrage;
+        EXPECT_NE(demarrage.find("ETAT.YAM dans /jeu/ivolane"), std::string::npos) << demarrage;
+        EXPECT_EQ(demarrage.find('\n'), std::string::npos);
+        EXPECT_TRUE(demarrage.ends_with(".")) << demarrage;
+    }
+    EXPECT_EQ(MessageDemarrage({TErreurEtat::Creation, EACCES}, "/jeu/ivolane/"),
+              "Ivolane : impossible de créer ETAT.YAM dans /jeu/ivolane (permission refusée) ; "
+              "sans lui, aucune partie ne peut être enregistrée.");
+    EXPECT_EQ(TexteErreurSysteme(ENOSPC), "disque plein");
+    EXPECT_EQ(TexteErreurSysteme(12345), "erreur système n° 12345");
 }

@@ -197,6 +197,11 @@ TEST_F(FenetrePrincipale, LesDesMisDeCoteSontDessinesDansLeursCases) {
     }
     e.DeDeCote[2] = 1;
     e.Des[2].Valeur = 6;
+    // its kept place on the mat, where the game always has one during a turn
+    e.Case(8, 6) = 9;
+    e.Case(8, 7) = 2;
+    e.Case(7, 6) = 7;
+    e.Case(7, 7) = 17;
     e.Joueurs[1] = "Alice";
     ASSERT_TRUE(EcrireEtat(e, false, dossier.path().toStdString()));
     Demarre();
@@ -342,6 +347,41 @@ TEST_F(FenetrePrincipale, QuitterEnregistrePuisDemande_AnnulerLaisseJouer) {
     EXPECT_FALSE(Fermeture());
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
     EXPECT_TRUE(CadreGeneral->isVisible());
+}
+
+// A save that fails keeps the last good file and the game: the message says so, the quit
+// box does not come, and play goes on.
+TEST_F(FenetrePrincipale, UneSauvegardeRateeLeDitEtLaisseJouer) {
+    Demarre();
+    const std::string avant = Lit(Fichier());
+    std::filesystem::permissions(Fichier(), std::filesystem::perms::owner_read);
+    Jeu.Scores[3][1] = 12;
+    QString texte;
+    QRect place;
+    PendantLaFenetre([&texte, &place](QWidget *) {
+        texte = Infobox->infotexte->text();
+        place = Infobox->infotexte->geometry();
+        Clique(Infobox->OKPixigne);
+    });
+    Clique(CadreGeneral->PixigneQuitter);
+    EXPECT_EQ(fenetreOuverte, Infobox);
+    EXPECT_FALSE(minuterieDuranteFenetre);
+    EXPECT_EQ(texte, QStringLiteral("Partie non enregistrée : fichier protégé"));
+    // the whole text shows, left of the window's button
+    EXPECT_LE(place.right(), Infobox->OKPixigne->x()) << place.right();
+    EXPECT_FALSE(QuitterBox->isVisible());
+    EXPECT_EQ(Lit(Fichier()), avant);
+    EXPECT_FALSE(Fermeture());
+    EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
+    EXPECT_TRUE(CadreGeneral->isVisible());
+
+    // room again: the next press saves and asks
+    std::filesystem::permissions(Fichier(), std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::owner_write);
+    PendantLaFenetre([](QWidget *) { Clique(QuitterBox->PixigneAnnule); });
+    Clique(CadreGeneral->PixigneQuitter);
+    EXPECT_EQ(fenetreOuverte, QuitterBox);
+    EXPECT_EQ(Lit(Fichier()).substr(0, 9), "999999012");
 }
 
 TEST_F(FenetrePrincipale, QuitterPuisOKTermineAvecLeCodeZero) {

@@ -115,6 +115,6 @@ int CommandeSimule(const Arguments &arguments) {
     r["part_second_yam"] =
         Arrondi(static_cast<double>(secondsYams) / static_cast<double>(parties), 1e6);
     r["parties_par_seconde"] = static_cast<std::int64_t>(std::llround(vitesse));
-    std::cout << EnLigne(r) << '\n';
-    return 0;
+    std::cout << EnLigne(r) << '\n' << std::flush;
+    return std::cout ? 0 : ErreurSortie();
 }

@@ -1,6 +1,7 @@
 // Reading JSON lines, checking their fields, writing the answers.
 #include "LignesJson.h"
 
+#include <iostream>
 #include <istream>
 #include <ostream>
 
@@ -9,6 +10,35 @@ namespace {
 // Inputs are flat: an object of numbers and arrays of numbers. Anything nested deeper is
 // dropped while parsing, so that no line can build a deep tree.
 constexpr int ProfondeurMax = 2;
+
+// No answer needs a longer line; a longer one is refused without being kept whole.
+constexpr std::size_t LongueurMaxLigne = 64 * 1024;
+
+enum class TLigne { Lue, TropLongue, Fin };
+
+// The next line without its LF, keeping at most LongueurMaxLigne + 1 bytes of it.
+TLigne LitLigne(std::istream &entree, std::string &ligne) {
+    ligne.clear();
+    std::streambuf *tampon = entree.rdbuf();
+    bool lu = false;
+    for (;;) {
+        const auto c = tampon->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            entree.setstate(std::ios::eofbit);
+            break;
+        }
+        lu = true;
+        if (c == '\n')
+            break;
+        if (ligne.size() <= LongueurMaxLigne)
+            ligne += static_cast<char>(c);
+    }
+    if (!lu)
+        return TLigne::Fin;
+    if (!ligne.empty() && ligne.back() == '\r' && ligne.size() <= LongueurMaxLigne)
+        ligne.pop_back();
+    return ligne.size() > LongueurMaxLigne ? TLigne::TropLongue : TLigne::Lue;
+}
 
 const Json &Champ(const Json &objet, const char *nom) {
     const auto it = objet.find(nom);
@@ -43,6 +73,11 @@ void LitTableau(const Json &objet, const char *nom, std::size_t taille, std::int
 
 } // namespace
 
+int ErreurSortie() {
+    std::cerr << "ivolane-labo : écriture impossible sur la sortie standard\n";
+    return 1;
+}
+
 std::string EnLigne(const JsonOrdonne &j) {
     return j.dump(-1, ' ', false, JsonOrdonne::error_handler_t::replace);
 }
@@ -55,11 +90,15 @@ JsonOrdonne LigneErreur(const std::string &message) {
 
 int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repond)(const Json &)) {
     std::string ligne;
-    while (std::getline(entree, ligne)) {
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.pop_back();
+    for (TLigne etat; (etat = LitLigne(entree, ligne)) != TLigne::Fin;) {
         JsonOrdonne reponse;
         try {
+            if (etat == TLigne::TropLongue)
+                throw ErreurEntree("ligne trop longue (plus de " +
+                                   std::to_string(LongueurMaxLigne) + " octets)");
+            // the JSON reader would take a NUL for the end of the line and answer the rest
+            if (const auto nul = ligne.find('\0'); nul != std::string::npos)
+                throw ErreurEntree("octet nul dans la ligne (octet " + std::to_string(nul) + ")");
             const Json lu = Json::parse(ligne, [](int profondeur, Json::parse_event_t, Json &) {
                 return profondeur <= ProfondeurMax;
             });
@@ -72,6 +111,8 @@ int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repon
             reponse = LigneErreur(x.what());
         }
         sortie << EnLigne(reponse) << '\n' << std::flush;
+        if (!sortie)
+            return ErreurSortie();
     }
     return 0;
 }

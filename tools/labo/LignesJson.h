@@ -19,8 +19,14 @@ struct ErreurEntree : std::runtime_error {
 };
 
 // Answers every line of `entree` with `repond`, one line out per line in, flushed at
-// once so that a script can talk with the lab line by line. Returns 0.
+// once so that a script can talk with the lab line by line. A line holding a NUL byte or
+// longer than 64 KB is answered with an error line. Returns 0, or the code of
+// ErreurSortie as soon as an answer cannot be written.
 int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repond)(const Json &));
+
+// Says on standard error that standard output refuses what is written; returns the
+// exit code for it.
+int ErreurSortie();
 
 // One JSON value on one line; texts that are not UTF-8 are written with U+FFFD.
 std::string EnLigne(const JsonOrdonne &j);

@@ -42,7 +42,7 @@ int main(int argc, char **argv) {
     const std::string_view nom = argv[1];
     if (nom == "--help" || nom == "-h" || nom == "aide") {
         Usage(std::cout);
-        return 0;
+        return std::cout.flush() ? 0 : ErreurSortie();
     }
     for (const auto &c : SousCommandes)
         if (c.Nom == nom) {

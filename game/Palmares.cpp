@@ -33,7 +33,7 @@ bool PlaceAvecNom(const TEtatJeu &e, int place) {
 bool MeriteFelicitations(const TEtatJeu &e) {
     const auto j = e.Classement[1];
     return j >= 1 && j <= MaxJoueurs && e.Totaux[static_cast<std::size_t>(j)] >= ScoreExcellent &&
-           !EstColonneRecord(e, j);
+           e.Joueurs[static_cast<std::size_t>(j)] != "TOP";
 }
 
 void ApresPalmares(TEtatJeu &e) {

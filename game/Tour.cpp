@@ -64,8 +64,10 @@ bool EstDemonstration(const TEtatJeu &e) { return e.Joueurs[1] == "YAM" && e.Jou
 
 int JoueurSuivant(const TEtatJeu &e, int joueur) {
     const int dernier = std::min<int>(e.NbJoueurs, MaxJoueurs);
+    // One "TOP" is passed over, the record of column 2; a second "TOP" typed right after
+    // it is a player the turn reaches, and the saved game keeps that turn.
     int j = joueur + 1;
-    while (j <= dernier && EstColonneRecord(e, j))
+    if (j <= dernier && EstColonneRecord(e, j))
         ++j;
     return j > dernier ? 1 : j;
 }

@@ -293,7 +293,7 @@ TEST(Engages, JoueurCourantDUnFichierEditeALaMain) {
         {"Paul,Luc,TOP", 3, 3},
         {"Paul,top,Luc", 2, 2}, // but only in capitals
         {"TOP", 1, 1},          // column 1 always plays, whatever its name
-        {"TOP,TOP,TOP", 3, 1},
+        {"TOP,TOP,TOP", 3, 3},
         {"a,b,c,d,e,f,g,h", 8, 8},
     };
     for (const auto &c : cas) {

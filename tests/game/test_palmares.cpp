@@ -89,7 +89,7 @@ TEST(Palmares, FelicitationsDuVainqueur) {
         {{"YAM", "Bob"}, {305, 120}, true},
         {{"Paul", "TOP"}, {250, 320}, false}, // an old record at the head is never praised
         {{"Paul", "TOP"}, {330, 320}, true},
-        {{"TOP", "TOP"}, {310, 0}, true}, // a player named TOP who played this game
+        {{"TOP", "TOP"}, {310, 0}, false}, // never a column named TOP
     };
     for (const auto &c : cas) {
         TEtatJeu e = Fin(c.noms, c.totaux);

@@ -43,9 +43,11 @@ TEST(Bruiteur, RefaitLesOctetsDesFichiersLivres) {
 }
 
 TEST(Bruiteur, LOutilEcritLesDeuxFichiers) {
-    const auto dossier = std::filesystem::temp_directory_path() / "ivolane-bruiteur-essai";
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier);
+    // A folder of its own: the two builds may run this test at the same time.
+    std::string modele =
+        (std::filesystem::temp_directory_path() / "ivolane-bruiteur-XXXXXX").string();
+    ASSERT_NE(mkdtemp(modele.data()), nullptr);
+    const std::filesystem::path dossier = modele;
     const std::string commande = std::string(IVOLANE_BRUITEUR) + " " + dossier.string();
     ASSERT_EQ(std::system(commande.c_str()), 0);
     EXPECT_TRUE(Lit(dossier / "ivolane.wav") == bruiteur::Cliquetis());

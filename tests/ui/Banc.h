@@ -1,6 +1,7 @@
-// The window cases' bench: their own directory, a zero state, the fake pointer, the test clock.
+// The window cases' bench: own directory, zero state, fake pointer, test clock, recording audio.
 #pragma once
 
+#include "Audio.h"
 #include "Etat.h"
 #include "General.h"
 #include "Horloge.h"
@@ -25,11 +26,13 @@ class Banc : public ::testing::Test {
         AnnuleFermeture();
         ChoisirSouris(&souris);
         ChoisirHorloge(&horloge);
+        ChoisirAudio(&audio);
     }
     void TearDown() override {
         DetruitFenetres();
         ChoisirSouris(nullptr);
         ChoisirHorloge(nullptr);
+        ChoisirAudio(nullptr);
         AnnuleFermeture();
         QDir::setCurrent(ancien);
     }
@@ -38,4 +41,6 @@ class Banc : public ::testing::Test {
     QString ancien;
     SourisFactice souris;
     HorlogeTest horloge;
+    // No window case reaches a sound card; one that wants to hear puts a SortieDisque in place.
+    AudioFactice audio;
 };

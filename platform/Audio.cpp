@@ -1,0 +1,69 @@
+// The choice of players, the recording fake, and where the General MIDI bank lies.
+#include "Audio.h"
+
+#include <filesystem>
+
+namespace {
+IAudio *audioChoisi = nullptr;
+}
+
+IAudio &Audio() {
+    // Built at the first sound: constructing it opens nothing.
+    static AudioSdl reel;
+    return audioChoisi ? *audioChoisi : reel;
+}
+
+void ChoisirAudio(IAudio *a) { audioChoisi = a; }
+
+bool AudioFactice::SortieDisponible() {
+    appels.push_back({Genre::SortieDisponible, {}});
+    return sortie;
+}
+
+bool AudioFactice::JoueEffet(const std::string &fichier) {
+    appels.push_back({Genre::JoueEffet, fichier});
+    effetJoue = sortie && fichiersJouables;
+    return effetJoue;
+}
+
+void AudioFactice::ArreteEffet() {
+    appels.push_back({Genre::ArreteEffet, {}});
+    effetJoue = false;
+}
+
+bool AudioFactice::JoueMusique(const std::string &fichier) {
+    appels.push_back({Genre::JoueMusique, fichier});
+    musiqueOuverte = musiqueJoue = sortie && fichiersJouables;
+    return musiqueJoue;
+}
+
+void AudioFactice::ArreteMusique() {
+    appels.push_back({Genre::ArreteMusique, {}});
+    musiqueOuverte = musiqueJoue = false;
+}
+
+std::string BanqueDeSons(const std::string &dossiersDonnees) {
+    const std::string dossiers =
+        dossiersDonnees.empty() ? std::string("/usr/local/share:/usr/share") : dossiersDonnees;
+    // The default names first: they are what the system's administrator chose.
+    static const char *const noms[] = {"sounds/sf2/default-GM.sf2", "soundfonts/default.sf2",
+                                       "sounds/sf2/TimGM6mb.sf2", "sounds/sf2/FluidR3_GM.sf2"};
+    for (const char *nom : noms) {
+        std::size_t debut = 0;
+        while (debut <= dossiers.size()) {
+            std::size_t fin = dossiers.find(':', debut);
+            if (fin == std::string::npos)
+                fin = dossiers.size();
+            const std::string dossier = dossiers.substr(debut, fin - debut);
+            debut = fin + 1;
+            if (dossier.empty())
+                continue;
+            const std::filesystem::path chemin = std::filesystem::path(dossier) / nom;
+            std::error_code erreur;
+            // A link whose target is gone (an alternative left dangling) is no bank.
+            if (std::filesystem::is_regular_file(chemin, erreur))
+                return chemin.string();
+        }
+    }
+    return {};
+}

@@ -1,0 +1,100 @@
+// The audio seam: the sound-effect and music players over SDL2_mixer, and a recording fake.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the sound form needs of a media layer: a wave file played as the effect and a piece
+// of music, both without waiting, stopped on demand, and the music's end noticed later.
+// Every failure (no device, a missing or damaged file) is silence: the call returns, nothing
+// is shown. File names are looked up from the working directory.
+class IAudio {
+  public:
+    virtual ~IAudio() = default;
+    // Some audio output can be heard. May open the device: never asked before the first sound.
+    virtual bool SortieDisponible() = 0;
+    // Plays the wave file from its start, replacing the effect already playing; false when
+    // nothing could be played.
+    virtual bool JoueEffet(const std::string &fichier) = 0;
+    // Stops the effect and lets its file go; nothing when none is open.
+    virtual void ArreteEffet() = 0;
+    // Plays the piece once from its start (MIDI, or any file the media layer reads), closing
+    // the piece still open first; false when it could not be played.
+    virtual bool JoueMusique(const std::string &fichier) = 0;
+    // Stops the piece and lets its file go: it is then neither playing nor ended.
+    virtual void ArreteMusique() = 0;
+    // A piece was started and not stopped, and has played to its end.
+    virtual bool MusiqueFinie() = 0;
+    virtual bool MusiqueEnCours() = 0;
+};
+
+// SDL2_mixer, loaded with the first sound: until then the program neither maps the library
+// nor opens a device, so start-up costs nothing for sound. WAV for the effect; MIDI through
+// FluidSynth with the system's General MIDI bank (see BanqueDeSons). A device that cannot
+// be opened is tried again at the next call. One instance owns the device at a time; a test
+// may make its own (with SDL's disk driver, say) and put it in place with ChoisirAudio.
+class AudioSdl final : public IAudio {
+  public:
+    AudioSdl();
+    ~AudioSdl() override;
+    AudioSdl(const AudioSdl &) = delete;
+    AudioSdl &operator=(const AudioSdl &) = delete;
+
+    bool SortieDisponible() override;
+    bool JoueEffet(const std::string &fichier) override;
+    void ArreteEffet() override;
+    bool JoueMusique(const std::string &fichier) override;
+    void ArreteMusique() override;
+    bool MusiqueFinie() override;
+    bool MusiqueEnCours() override;
+
+    // Stops both players and closes the device; the next sound opens it again.
+    void Ferme();
+
+  private:
+    struct Etat;
+    std::unique_ptr<Etat> etat_;
+};
+
+// Records every call and answers as a device would, with nothing heard. A test says whether
+// an output exists and whether files play, and ends the piece when it likes.
+class AudioFactice final : public IAudio {
+  public:
+    enum class Genre { SortieDisponible, JoueEffet, ArreteEffet, JoueMusique, ArreteMusique };
+    struct Appel {
+        Genre genre;
+        std::string fichier; // for the two Joue calls
+        friend bool operator==(const Appel &, const Appel &) = default;
+    };
+
+    bool SortieDisponible() override;
+    bool JoueEffet(const std::string &fichier) override;
+    void ArreteEffet() override;
+    bool JoueMusique(const std::string &fichier) override;
+    void ArreteMusique() override;
+    bool MusiqueFinie() override { return musiqueOuverte && !musiqueJoue; }
+    bool MusiqueEnCours() override { return musiqueJoue; }
+
+    // The piece reaches its end.
+    void FinitMusique() { musiqueJoue = false; }
+
+    bool sortie = true;           // answer of SortieDisponible
+    bool fichiersJouables = true; // false: every file is refused, as a damaged one would be
+    std::vector<Appel> appels;
+    bool effetJoue = false;
+    bool musiqueOuverte = false;
+    bool musiqueJoue = false;
+};
+
+// The players of the program: the real ones, or a test's (nullptr puts the real ones back).
+// The caller keeps ownership.
+IAudio &Audio();
+void ChoisirAudio(IAudio *a);
+
+// The General MIDI bank FluidSynth plays with: the first that exists of, in each data
+// directory of `dossiersDonnees` (XDG_DATA_DIRS's form, ':'-separated; empty means
+// /usr/local/share:/usr/share), sounds/sf2/default-GM.sf2 (Debian's alternative for the
+// default bank), soundfonts/default.sf2 (other distributions' default), then the banks
+// themselves, sounds/sf2/TimGM6mb.sf2 and sounds/sf2/FluidR3_GM.sf2. Empty when none exists.
+std::string BanqueDeSons(const std::string &dossiersDonnees);

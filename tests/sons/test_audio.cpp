@@ -1,0 +1,239 @@
+// The sound form over real SDL2_mixer, heard through SDL's disk driver: what reaches the
+// device, when the device opens, and where the MIDI bank is found.
+#include "Audio.h"
+#include "Bruits.h"
+#include "Etat.h"
+#include "SortieDisque.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path Sons = IVOLANE_SONS;
+
+bool SdlMixerCharge() {
+    std::ifstream cartes("/proc/self/maps");
+    std::string ligne;
+    while (std::getline(cartes, ligne))
+        if (ligne.find("libSDL2_mixer") != std::string::npos)
+            return true;
+    return false;
+}
+
+class SonEntendu : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        ancien = QDir::currentPath();
+        QDir::setCurrent(dossier.path());
+        Jeu = TEtatJeu{};
+        Jeu.MusiqueArretee = true;
+    }
+    void TearDown() override { QDir::setCurrent(ancien); }
+
+    static void Copie(const fs::path &source, const char *nom) {
+        fs::copy_file(source, nom, fs::copy_options::overwrite_existing);
+    }
+    static void Ecrit(const char *nom, const std::string &contenu) {
+        std::ofstream(nom, std::ios::binary) << contenu;
+    }
+
+    // Waits, in real time, for the piece to play to its end; false after `ms`.
+    static bool AttendFin(int ms) {
+        for (int t = 0; t < ms; t += 20) {
+            if (Audio().MusiqueFinie())
+                return true;
+            SortieDisque::Laisse(20);
+        }
+        return false;
+    }
+
+    QTemporaryDir dossier;
+    QString ancien;
+};
+
+// Start-up makes the sound form; only a sound opens the device (and loads SDL2_mixer).
+TEST_F(SonEntendu, LaSortieNOuvreQuAuPremierSon) {
+    const bool dejaCharge = SdlMixerCharge();
+    SortieDisque sortie;
+    Tbruitage forme(nullptr);
+    // What a throw calls whatever the options: none of it opens anything.
+    forme.Arrete();
+    forme.Test2();
+    forme.Arrete2();
+    EXPECT_FALSE(fs::exists(sortie.Fichier())) << "the device was opened";
+    if (!dejaCharge) {
+        EXPECT_FALSE(SdlMixerCharge()) << "SDL2_mixer loaded before any sound";
+    }
+
+    EXPECT_TRUE(Audio().SortieDisponible());
+    EXPECT_TRUE(fs::exists(sortie.Fichier()));
+    EXPECT_TRUE(SdlMixerCharge());
+}
+
+// The throw's noise reaches the device; a missing or damaged file gives silence, and the
+// call returns all the same.
+TEST_F(SonEntendu, LeCliquetisSEntendUnFichierAbsentOuAbimeSeTait) {
+    struct Cas {
+        const char *quoi;
+        const char *contenu; // nullptr: the real rattle; "" : no file
+        bool entendu;
+    };
+    const Cas cas[] = {
+        {"the rattle", nullptr, true},
+        {"no file", "", false},
+        {"not a wave file", "Ceci n'est pas un son.", false},
+        {"a truncated wave header", "RIFF\x24\x00\x00\x00WAVEfmt ", false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        fs::remove("ivolane.wav");
+        if (!c.contenu)
+            Copie(Sons / "ivolane.wav", "ivolane.wav");
+        else if (*c.contenu)
+            Ecrit("ivolane.wav", c.contenu);
+        SortieDisque sortie;
+        Tbruitage forme(nullptr);
+        Jeu.FichierSon = "ivolane.wav";
+        ASSERT_TRUE(Audio().SortieDisponible());
+        forme.Envoi();
+        SortieDisque::Laisse(400);
+        forme.Arrete();
+        const double energie = sortie.Energie();
+        if (c.entendu)
+            EXPECT_GT(energie, 100.0);
+        else
+            EXPECT_LT(energie, SortieDisque::Silence);
+    }
+}
+
+// Arrete cuts the noise off: what follows it is silence.
+TEST_F(SonEntendu, ArreteCoupeLeCliquetis) {
+    Copie(Sons / "ivolane.wav", "ivolane.wav");
+    SortieDisque sortie;
+    Tbruitage forme(nullptr);
+    Jeu.FichierSon = "ivolane.wav";
+    ASSERT_TRUE(Audio().SortieDisponible());
+    forme.Envoi();
+    SortieDisque::Laisse(150);
+    forme.Arrete();
+    const std::size_t coupe = sortie.Echantillons().size();
+    SortieDisque::Laisse(600);
+    const std::vector<std::int16_t> e = (sortie.Energie(), sortie.Echantillons());
+    ASSERT_GT(e.size(), coupe);
+    // One device buffer may still have been on its way (1024 stereo frames, and one more).
+    std::size_t dernier = 0;
+    for (std::size_t i = 0; i < e.size(); ++i)
+        if (e[i] != 0)
+            dernier = i;
+    EXPECT_LT(dernier, coupe + 2 * 2048) << "still sounding after Arrete";
+}
+
+TEST_F(SonEntendu, LAirMidiSonneParFluidSynthAvecLaBanqueDuSysteme) {
+    Copie(Sons / "ivolane.mid", "ivolane.mid");
+    SortieDisque sortie;
+    Tbruitage forme(nullptr);
+    Jeu.FichierMusique = "ivolane.mid";
+    ASSERT_TRUE(Audio().SortieDisponible());
+    forme.Envoi2();
+    EXPECT_FALSE(Jeu.MusiqueArretee);
+    EXPECT_TRUE(forme.MusiqueTrouvee);
+    EXPECT_TRUE(Audio().MusiqueEnCours());
+    SortieDisque::Laisse(1200);
+    forme.Test2();
+    EXPECT_FALSE(Jeu.MusiqueArretee) << "a 47 s piece counted as ended";
+    forme.Arrete2();
+    EXPECT_FALSE(Audio().MusiqueEnCours());
+    EXPECT_GT(sortie.Energie(), 100.0);
+}
+
+// Any file the music player reads will do: a piece of 0.6 s shows the end being noticed by
+// the next throw and the music starting again from the top.
+TEST_F(SonEntendu, LaMusiqueFinieRepartAuLancerSuivant) {
+    Copie(Sons / "ivolane.wav", "court.wav");
+    SortieDisque sortie;
+    Tbruitage forme(nullptr);
+    Jeu.FichierMusique = "court.wav";
+    ASSERT_TRUE(Audio().SortieDisponible());
+    forme.Envoi2();
+    ASSERT_FALSE(Jeu.MusiqueArretee);
+    ASSERT_TRUE(AttendFin(10000));
+    EXPECT_FALSE(Jeu.MusiqueArretee) << "only Test2 notices the end";
+    forme.Test2();
+    EXPECT_TRUE(Jeu.MusiqueArretee);
+    // The throw's step 12: the music is on and stopped, so it starts again.
+    forme.Envoi2();
+    EXPECT_FALSE(Jeu.MusiqueArretee);
+    EXPECT_TRUE(Audio().MusiqueEnCours());
+    forme.Test2();
+    EXPECT_FALSE(Jeu.MusiqueArretee);
+}
+
+// Refused at once or read as a piece that ends at once, a damaged tune is silence, and the
+// next throw finds the music stopped and tries again.
+TEST_F(SonEntendu, UneMusiqueAbimeeSeTaitEtEstReessayee) {
+    Ecrit("ivolane.mid", std::string("MThd\0\0\0\x06\0\x01\0\x05\x01\xe0MTrk\xff\xff", 22));
+    SortieDisque sortie;
+    Tbruitage forme(nullptr);
+    Jeu.FichierMusique = "ivolane.mid";
+    ASSERT_TRUE(Audio().SortieDisponible());
+    forme.Envoi2();
+    EXPECT_TRUE(forme.MusiqueTrouvee);
+    SortieDisque::Laisse(300);
+    forme.Test2();
+    EXPECT_TRUE(Jeu.MusiqueArretee) << "the music would stay off for good";
+    EXPECT_LT(sortie.Energie(), SortieDisque::Silence);
+}
+
+// SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and the game could
+// no longer be ended from outside once it had made a sound.
+TEST_F(SonEntendu, LaSortieLaisseLesSignauxAuProgramme) {
+    struct sigaction avantTerm {
+    }, avantInt{}, apres{};
+    sigaction(SIGTERM, nullptr, &avantTerm);
+    sigaction(SIGINT, nullptr, &avantInt);
+    SortieDisque sortie;
+    ASSERT_TRUE(Audio().SortieDisponible());
+    sigaction(SIGTERM, nullptr, &apres);
+    EXPECT_EQ(apres.sa_handler, avantTerm.sa_handler);
+    sigaction(SIGINT, nullptr, &apres);
+    EXPECT_EQ(apres.sa_handler, avantInt.sa_handler);
+}
+
+TEST(BanqueDeSons, LaBanqueParDefautDuSystemeAvantLesAutres) {
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    const fs::path a = fs::path(racine.path().toStdString()) / "a";
+    const fs::path b = fs::path(racine.path().toStdString()) / "b";
+    const auto Pose = [](const fs::path &p) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "sfbk";
+    };
+    const std::string dossiers = a.string() + ":" + b.string();
+
+    EXPECT_EQ(BanqueDeSons(dossiers), "");
+    Pose(b / "sounds/sf2/TimGM6mb.sf2");
+    EXPECT_EQ(BanqueDeSons(dossiers), (b / "sounds/sf2/TimGM6mb.sf2").string());
+    Pose(a / "soundfonts/default.sf2");
+    EXPECT_EQ(BanqueDeSons(dossiers), (a / "soundfonts/default.sf2").string());
+    // Debian's alternative for the default bank, in any data directory, comes first.
+    Pose(b / "sounds/sf2/TimGM6mb-copie.sf2");
+    fs::create_symlink(b / "sounds/sf2/TimGM6mb-copie.sf2", b / "sounds/sf2/default-GM.sf2");
+    EXPECT_EQ(BanqueDeSons(dossiers), (b / "sounds/sf2/default-GM.sf2").string());
+    // An alternative left dangling is passed over.
+    fs::remove(b / "sounds/sf2/TimGM6mb-copie.sf2");
+    EXPECT_EQ(BanqueDeSons(dossiers), (a / "soundfonts/default.sf2").string());
+    // Empty entries in the list are skipped, not read as the current directory.
+    EXPECT_EQ(BanqueDeSons(":" + b.string() + ":"), (b / "sounds/sf2/TimGM6mb.sf2").string());
+}
+
+} // namespace

@@ -6,10 +6,6 @@
 
 namespace {
 
-// Inputs are flat: an object of numbers and arrays of numbers. Anything nested deeper is
-// dropped while parsing, so that no line can build a deep tree.
-constexpr int ProfondeurMax = 2;
-
 const Json &Champ(const Json &objet, const char *nom) {
     const auto it = objet.find(nom);
     if (it == objet.end())
@@ -53,16 +49,18 @@ JsonOrdonne LigneErreur(const std::string &message) {
     return j;
 }
 
-int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repond)(const Json &)) {
+int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repond)(const Json &),
+                 int profondeurMax) {
     std::string ligne;
     while (std::getline(entree, ligne)) {
         if (!ligne.empty() && ligne.back() == '\r')
             ligne.pop_back();
         JsonOrdonne reponse;
         try {
-            const Json lu = Json::parse(ligne, [](int profondeur, Json::parse_event_t, Json &) {
-                return profondeur <= ProfondeurMax;
-            });
+            const Json lu =
+                Json::parse(ligne, [profondeurMax](int profondeur, Json::parse_event_t, Json &) {
+                    return profondeur <= profondeurMax;
+                });
             if (!lu.is_object())
                 throw ErreurEntree("chaque ligne doit être un objet JSON");
             reponse = repond(lu);
@@ -111,4 +109,26 @@ JsonOrdonne FeuilleJson(const TEtatJeu &e) {
     for (std::size_t k = 1; k <= 14; ++k)
         t.push_back(e.Scores[k][1]);
     return t;
+}
+
+HasardListe::HasardListe(const Json &objet) {
+    const Json &t = Champ(objet, "tirages");
+    if (!t.is_array())
+        throw ErreurEntree("tirages : une liste d'entiers positifs ou nuls est attendue");
+    tirages_.reserve(t.size());
+    for (const Json &v : t) {
+        if (v.is_number_unsigned())
+            tirages_.push_back(v.get<std::uint64_t>());
+        else if (v.is_number_integer() && v.get<std::int64_t>() >= 0)
+            tirages_.push_back(static_cast<std::uint64_t>(v.get<std::int64_t>()));
+        else
+            throw ErreurEntree("tirages : une liste d'entiers positifs ou nuls est attendue");
+    }
+}
+
+int HasardListe::Tirage(int n) {
+    if (suivant_ >= tirages_.size())
+        throw ErreurEntree("tirages : la liste est épuisée avant la fin du lancer");
+    const std::uint64_t v = tirages_[suivant_++];
+    return n <= 0 ? 0 : static_cast<int>(v % static_cast<std::uint64_t>(n));
 }

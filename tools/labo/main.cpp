@@ -22,6 +22,10 @@ constexpr TSousCommande SousCommandes[] = {
      "score      < {\"dice\":[..5],\"sheet\":[..14],\"row\":k,\"human\":true|false}  par ligne"},
     {"simule", &CommandeSimule, "simule --parties N [--graine G]"},
     {"roster", &CommandeRoster, "roster     < {\"line\":\"Alice, Bob\"}  par ligne"},
+    {"lance", &CommandeLance, "lance      < {\"nb_joueurs\":N,\"tirages\":[..]}  par ligne"},
+    {"anime", &CommandeAnime,
+     "anime      < {\"des\":[5 x {\"valeur\",\"allure\",\"ligne\",\"cible\",\"pas\","
+     "\"de_cote\"}],\"tirages\":[..]}  par ligne"},
 };
 
 void Usage(std::ostream &o) {

@@ -1,5 +1,6 @@
 // Writing, reading and mending the state file ETAT.YAM.
 #include "FichierEtat.h"
+#include "Tapis.h"
 
 #include <algorithm>
 #include <array>
@@ -26,13 +27,6 @@ constexpr std::string_view ScoresParDefaut = "9999999999999999999999999999999999
 constexpr std::string_view EngagesParDefaut = "YAM";
 constexpr std::string_view TapisParDefaut = "0000000000000000000000000000000";
 constexpr std::string_view DerniereLigneParDefaut = "11111111111114150";
-
-// Mat cell codes (see the throw).
-constexpr std::uint8_t CaseLibre = 0;
-constexpr std::uint8_t CaseSurTapis = 6;
-constexpr std::uint8_t CaseGardee = 7;
-constexpr std::uint8_t CaseAncre = 9;
-constexpr std::uint8_t CasePose = 16;
 
 char Chiffre(std::int64_t valeur) { return static_cast<char>(48 + valeur); }
 
@@ -217,34 +211,6 @@ void RetireTemporaires(const std::filesystem::path &dossier) {
 
 std::uint8_t Borne(std::int64_t valeur, std::int64_t mini, std::int64_t maxi) {
     return static_cast<std::uint8_t>(std::clamp(valeur, mini, maxi));
-}
-
-// Keeps only whole die blocks that the game could have written: an anchor 9 in columns
-// 1..29 and rows 1..9 (where the game looks for them), the die's number 1..5 below it,
-// 6 or 7 on its right and a pose 17..23 below that, one block per die. Any other cell
-// is cleared: a stray or half-written cell would lead the clicks to a die that is not there.
-void NormaliseTapis(TEtatJeu &e) {
-    const auto lu = e.Tapis;
-    const auto Lue = [&lu](int c, int r) {
-        return lu[static_cast<std::size_t>(c * TapisLignes + r)];
-    };
-    e.Tapis.fill(CaseLibre);
-    std::array<bool, 6> vu{};
-    for (int c = 1; c <= TapisColonnes - 2; ++c)
-        for (int r = 1; r <= TapisLignes - 2; ++r) {
-            const int n = Lue(c, r + 1);
-            const int droite = Lue(c - 1, r);
-            const int pose = Lue(c - 1, r + 1);
-            if (Lue(c, r) != CaseAncre || n < 1 || n > 5 || vu[static_cast<std::size_t>(n)] ||
-                (droite != CaseSurTapis && droite != CaseGardee) || pose < CasePose + 1 ||
-                pose > CasePose + 7)
-                continue;
-            vu[static_cast<std::size_t>(n)] = true;
-            e.Case(c, r) = CaseAncre;
-            e.Case(c, r + 1) = static_cast<std::uint8_t>(n);
-            e.Case(c - 1, r) = static_cast<std::uint8_t>(droite);
-            e.Case(c - 1, r + 1) = static_cast<std::uint8_t>(pose);
-        }
 }
 
 } // namespace

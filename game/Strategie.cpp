@@ -2,6 +2,13 @@
 #include "Strategie.h"
 #include "Regles.h"
 
+void TireSeuils(TEtatJeu &e, IHasard &hasard) {
+    hasard.Reinitialise();
+    e.SeuilSomme = static_cast<std::uint8_t>(hasard.Tirage(5) + 18);
+    e.TourSeuilBas = static_cast<std::uint8_t>(hasard.Tirage(4) + 3);
+    e.TourSeuilHaut = static_cast<std::uint8_t>(hasard.Tirage(4) + 8);
+}
+
 namespace {
 
 std::size_t I(int k) { return static_cast<std::size_t>(k); }

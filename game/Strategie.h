@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Etat.h"
+#include "Hasard.h"
 #include "Tableau1.h"
 
 #include <cstdint>
@@ -10,6 +11,10 @@
 // As, Deux, Trois, Quatre, Cinq, Full, Six, Brelan, Carré, Chance, Petite, Grande, Yam.
 inline constexpr Tableau1<std::uint8_t, 13> OrdreSacrifice{
     {{1, 2, 3, 4, 5, 9, 6, 7, 8, 13, 10, 11, 12}}};
+
+// New thresholds SeuilSomme (18..22), TourSeuilBas (3..6) and TourSeuilHaut (8..11), drawn in
+// that order from a freshly reseeded source, as every new sheet draws them.
+void TireSeuils(TEtatJeu &e, IHasard &hasard);
 
 // The five actions on the wishes DesAGarder (1 set aside, 0 thrown); each sets EtapeOrdi to 3.
 void FixerTous(TEtatJeu &e, std::uint8_t v);

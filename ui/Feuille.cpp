@@ -5,6 +5,7 @@
 #include "Feuille.h"
 #include "Hasard.h"
 #include "Regles.h"
+#include "Strategie.h"
 
 namespace {
 
@@ -92,11 +93,7 @@ void TCadreGeneral::Tableau(bool Redessine) {
         EcritTexte(0, XNom(b), YNoms, NomCourt(nom));
     }
     // New thresholds for the computer's play at each new sheet, so no two games are alike.
-    IHasard &hasard = Hasard();
-    hasard.Reinitialise();
-    Jeu.SeuilSomme = static_cast<std::uint8_t>(hasard.Tirage(5) + 18);
-    Jeu.TourSeuilBas = static_cast<std::uint8_t>(hasard.Tirage(4) + 3);
-    Jeu.TourSeuilHaut = static_cast<std::uint8_t>(hasard.Tirage(4) + 8);
+    TireSeuils(Jeu, Hasard());
     Jeu.VisageAffiche = 0;
     // A hand-edited file may name a current player the new roster does not have.
     NormaliseJoueurCourant(Jeu);

@@ -273,3 +273,33 @@ TEST(Strategie, AppariementDesVoeux) {
             EXPECT_EQ(e.DesAGarder[i], c.attendu[i - 1]) << c.quoi << " dé " << i;
     }
 }
+
+TEST(Strategie, LesSeuilsSontTiresApresUnNouveauDepart) {
+    // Reseeding restarts the real source; a fixed one counts how often it was asked to.
+    struct Source final : IHasard {
+        std::vector<int> tirages;
+        std::vector<int> demandes;
+        int reinitialisations = 0;
+        int Tirage(int n) override {
+            EXPECT_EQ(reinitialisations, 1) << "a draw before the reseeding";
+            demandes.push_back(n);
+            const int v = tirages[demandes.size() - 1];
+            return v % n;
+        }
+        void Reinitialise() override { ++reinitialisations; }
+    };
+    struct Cas {
+        std::vector<int> tirages;
+        int somme, bas, haut;
+    } cas[] = {{{0, 0, 0}, 18, 3, 8}, {{4, 3, 3}, 22, 6, 11}, {{2, 1, 2}, 20, 4, 10}};
+    for (const auto &c : cas) {
+        Source s;
+        s.tirages = c.tirages;
+        TEtatJeu e;
+        TireSeuils(e, s);
+        EXPECT_EQ(s.demandes, (std::vector<int>{5, 4, 4}));
+        EXPECT_EQ(e.SeuilSomme, c.somme);
+        EXPECT_EQ(e.TourSeuilBas, c.bas);
+        EXPECT_EQ(e.TourSeuilHaut, c.haut);
+    }
+}

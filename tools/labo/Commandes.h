@@ -7,6 +7,8 @@
 using Arguments = std::vector<std::string>;
 
 // Each returns the program's exit code.
+int CommandeAnime(const Arguments &arguments);
+int CommandeLance(const Arguments &arguments);
 int CommandeParam(const Arguments &arguments);
 int CommandeReflexion(const Arguments &arguments);
 int CommandeRoster(const Arguments &arguments);

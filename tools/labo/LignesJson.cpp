@@ -7,10 +7,6 @@
 
 namespace {
 
-// Inputs are flat: an object of numbers and arrays of numbers. Anything nested deeper is
-// dropped while parsing, so that no line can build a deep tree.
-constexpr int ProfondeurMax = 2;
-
 // No answer needs a longer line; a longer one is refused without being kept whole.
 constexpr std::size_t LongueurMaxLigne = 64 * 1024;
 
@@ -88,7 +84,8 @@ JsonOrdonne LigneErreur(const std::string &message) {
     return j;
 }
 
-int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repond)(const Json &)) {
+int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repond)(const Json &),
+                 int profondeurMax) {
     std::string ligne;
     for (TLigne etat; (etat = LitLigne(entree, ligne)) != TLigne::Fin;) {
         JsonOrdonne reponse;
@@ -99,9 +96,10 @@ int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repon
             // the JSON reader would take a NUL for the end of the line and answer the rest
             if (const auto nul = ligne.find('\0'); nul != std::string::npos)
                 throw ErreurEntree("octet nul dans la ligne (octet " + std::to_string(nul) + ")");
-            const Json lu = Json::parse(ligne, [](int profondeur, Json::parse_event_t, Json &) {
-                return profondeur <= ProfondeurMax;
-            });
+            const Json lu =
+                Json::parse(ligne, [profondeurMax](int profondeur, Json::parse_event_t, Json &) {
+                    return profondeur <= profondeurMax;
+                });
             if (!lu.is_object())
                 throw ErreurEntree("chaque ligne doit être un objet JSON");
             reponse = repond(lu);
@@ -152,4 +150,26 @@ JsonOrdonne FeuilleJson(const TEtatJeu &e) {
     for (std::size_t k = 1; k <= 14; ++k)
         t.push_back(e.Scores[k][1]);
     return t;
+}
+
+HasardListe::HasardListe(const Json &objet) {
+    const Json &t = Champ(objet, "tirages");
+    if (!t.is_array())
+        throw ErreurEntree("tirages : une liste d'entiers positifs ou nuls est attendue");
+    tirages_.reserve(t.size());
+    for (const Json &v : t) {
+        if (v.is_number_unsigned())
+            tirages_.push_back(v.get<std::uint64_t>());
+        else if (v.is_number_integer() && v.get<std::int64_t>() >= 0)
+            tirages_.push_back(static_cast<std::uint64_t>(v.get<std::int64_t>()));
+        else
+            throw ErreurEntree("tirages : une liste d'entiers positifs ou nuls est attendue");
+    }
+}
+
+int HasardListe::Tirage(int n) {
+    if (suivant_ >= tirages_.size())
+        throw ErreurEntree("tirages : la liste est épuisée avant la fin du lancer");
+    const std::uint64_t v = tirages_[suivant_++];
+    return n <= 0 ? 0 : static_cast<int>(v % static_cast<std::uint64_t>(n));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Etat.h"
+#include "Hasard.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using Json = nlohmann::json;
 using JsonOrdonne = nlohmann::ordered_json; // answers keep their fields in the documented order
@@ -18,11 +20,17 @@ struct ErreurEntree : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// How deep a line may nest: an object of numbers and arrays of numbers, or with arrays of
+// such objects too. Anything deeper is dropped while parsing, so no line builds a deep tree.
+inline constexpr int ProfondeurPlate = 2;
+inline constexpr int ProfondeurImbriquee = 3;
+
 // Answers every line of `entree` with `repond`, one line out per line in, flushed at
 // once so that a script can talk with the lab line by line. A line holding a NUL byte or
 // longer than 64 KB is answered with an error line. Returns 0, or the code of
 // ErreurSortie as soon as an answer cannot be written.
-int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repond)(const Json &));
+int TraiteLignes(std::istream &entree, std::ostream &sortie, JsonOrdonne (*repond)(const Json &),
+                 int profondeurMax = ProfondeurPlate);
 
 // Says on standard error that standard output refuses what is written; returns the
 // exit code for it.
@@ -41,3 +49,17 @@ void LitDes(const Json &objet, TEtatJeu &e);
 void LitFeuille(const Json &objet, TEtatJeu &e);
 // Rows 1..14 of column 1, as a JSON array.
 JsonOrdonne FeuilleJson(const TEtatJeu &e);
+
+// The game's Random(n) answered from a line's "tirages": tirages[i] mod n, i = 0, 1, 2 ... in
+// the order the draws are made. Running out is the line's error. Reseeding changes nothing.
+class HasardListe final : public IHasard {
+  public:
+    // Reads "tirages": an array of whole numbers from 0 up.
+    explicit HasardListe(const Json &objet);
+    int Tirage(int n) override;
+    void Reinitialise() override {}
+
+  private:
+    std::vector<std::uint64_t> tirages_;
+    std::size_t suivant_ = 0;
+};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Etat.h"
+#include "Hasard.h"
 #include "Regles.h"
 #include "Strategie.h"
 
@@ -31,9 +32,8 @@ template <class Hasard> void PrepareFeuilleSolo(TEtatJeu &e, Hasard &hasard) {
     e.Totaux[1] = 0;
     e.NumTour = 1;
     e.NumLancer = 5;
-    e.SeuilSomme = static_cast<std::uint8_t>(hasard(5) + 18);
-    e.TourSeuilBas = static_cast<std::uint8_t>(hasard(4) + 3);
-    e.TourSeuilHaut = static_cast<std::uint8_t>(hasard(4) + 8);
+    HasardAppel<Hasard> source(hasard);
+    TireSeuils(e, source);
 }
 
 // One turn of the current player, played by the strategy: throw every die that is

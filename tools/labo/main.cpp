@@ -23,6 +23,10 @@ constexpr TSousCommande SousCommandes[] = {
     {"simule", &CommandeSimule, "simule --parties N [--graine G]"},
     {"roster", &CommandeRoster, "roster     < {\"line\":\"Alice, Bob\"}  par ligne"},
     {"param", &CommandeParam, "param      < {\"joueurs\":[..8],\"noms\":[..8]}  par ligne"},
+    {"lance", &CommandeLance, "lance      < {\"nb_joueurs\":N,\"tirages\":[..]}  par ligne"},
+    {"anime", &CommandeAnime,
+     "anime      < {\"des\":[5 x {\"valeur\",\"allure\",\"ligne\",\"cible\",\"pas\","
+     "\"de_cote\"}],\"tirages\":[..]}  par ligne"},
 };
 
 void Usage(std::ostream &o) {

@@ -1,4 +1,4 @@
-// The random source of the throw and the strategy, replaceable in tests.
+// The random source of the throw and the computer's thresholds, replaceable in tests.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,19 @@ class HasardFixe final : public IHasard {
     std::size_t suivant_ = 0;
 };
 
+// Any callable answering Random(n) as a source: the lab's seeded generators. Reinitialise
+// does nothing, so that a seed still gives the same games.
+template <class Fonction> class HasardAppel final : public IHasard {
+  public:
+    explicit HasardAppel(Fonction &f) : f_(f) {}
+    int Tirage(int n) override { return f_(n); }
+    void Reinitialise() override {}
+
+  private:
+    Fonction &f_;
+};
+
+// The source the windows play with: the real one unless a test chose its own.
 IHasard &Hasard();
 // A test puts its own source in place (nullptr puts the real one back).
 void ChoisirHasard(IHasard *h);

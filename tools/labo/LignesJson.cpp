@@ -112,3 +112,8 @@ JsonOrdonne FeuilleJson(const TEtatJeu &e) {
         t.push_back(e.Scores[k][1]);
     return t;
 }
+
+void LitEntiers(const Json &objet, const char *nom, std::size_t taille, std::int64_t min,
+                std::int64_t max, const char *attendu, std::int64_t *valeurs) {
+    LitTableau(objet, nom, taille, min, max, attendu, valeurs);
+}

@@ -35,3 +35,7 @@ void LitDes(const Json &objet, TEtatJeu &e);
 void LitFeuille(const Json &objet, TEtatJeu &e);
 // Rows 1..14 of column 1, as a JSON array.
 JsonOrdonne FeuilleJson(const TEtatJeu &e);
+// An array of exactly `taille` whole numbers, each from min to max, into `valeurs`;
+// otherwise throws ErreurEntree "<nom> : <attendu>".
+void LitEntiers(const Json &objet, const char *nom, std::size_t taille, std::int64_t min,
+                std::int64_t max, const char *attendu, std::int64_t *valeurs);

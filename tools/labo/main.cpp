@@ -22,6 +22,9 @@ constexpr TSousCommande SousCommandes[] = {
      "score      < {\"dice\":[..5],\"sheet\":[..14],\"row\":k,\"human\":true|false}  par ligne"},
     {"simule", &CommandeSimule, "simule --parties N [--graine G]"},
     {"roster", &CommandeRoster, "roster     < {\"line\":\"Alice, Bob\"}  par ligne"},
+    {"glisse", &CommandeGlisse, "glisse     < {\"depart\":[x0,y0],\"cible\":[X,Y]}  par ligne"},
+    {"appareille", &CommandeAppareille,
+     "appareille < {\"valeurs\":[..5],\"de_cote\":[..5],\"voeux\":[..5]}  par ligne"},
 };
 
 void Usage(std::ostream &o) {

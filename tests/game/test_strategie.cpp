@@ -256,6 +256,8 @@ TEST(Strategie, AppariementDesVoeux) {
          {0, 0, 1, 0, 0}},
         // Three twos aside, two on the mat, three twos wished: the three stay.
         {"trois deux sur cinq", {2, 2, 2, 2, 2}, {1, 1, 1, 0, 0}, {0, 0, 1, 1, 1}, {1, 1, 1, 0, 0}},
+        // The first twin in die order takes the wish.
+        {"le premier jumeau", {4, 4, 4, 1, 2}, {1, 0, 0, 0, 0}, {0, 1, 1, 0, 0}, {1, 0, 1, 0, 0}},
         {"faces différentes, rien n'est échangé",
          {3, 5, 4, 1, 2},
          {1, 0, 0, 0, 0},
@@ -302,4 +304,31 @@ TEST(Strategie, LesSeuilsSontTiresApresUnNouveauDepart) {
         EXPECT_EQ(e.TourSeuilBas, c.bas);
         EXPECT_EQ(e.TourSeuilHaut, c.haut);
     }
+}
+
+// Over every hand of faces 1..3, every tray and every wish: the pairing never changes how
+// many dice of each face end up aside, and never makes more dice move.
+TEST(Strategie, AppariementGardeLeCompteParFace) {
+    TEtatJeu e;
+    for (int des = 0; des < 243; ++des)
+        for (unsigned cote = 0; cote < 32; ++cote)
+            for (unsigned voeux = 0; voeux < 32; ++voeux) {
+                for (std::size_t i = 1, d = static_cast<std::size_t>(des); i <= 5; ++i, d /= 3) {
+                    e.Des[i].Valeur = static_cast<std::int32_t>(d % 3 + 1);
+                    e.DeDeCote[i] = (cote >> (i - 1)) & 1U;
+                    e.DesAGarder[i] = (voeux >> (i - 1)) & 1U;
+                }
+                const auto avant = e.DesAGarder;
+                AppareilleVoeux(e);
+                int aDeplacerAvant = 0, aDeplacerApres = 0;
+                std::array<int, 4> gardesAvant{}, gardesApres{};
+                for (std::size_t i = 1; i <= 5; ++i) {
+                    aDeplacerAvant += avant[i] != e.DeDeCote[i];
+                    aDeplacerApres += e.DesAGarder[i] != e.DeDeCote[i];
+                    gardesAvant[static_cast<std::size_t>(e.Des[i].Valeur)] += avant[i];
+                    gardesApres[static_cast<std::size_t>(e.Des[i].Valeur)] += e.DesAGarder[i];
+                }
+                ASSERT_EQ(gardesApres, gardesAvant) << des << ' ' << cote << ' ' << voeux;
+                ASSERT_LE(aDeplacerApres, aDeplacerAvant) << des << ' ' << cote << ' ' << voeux;
+            }
 }

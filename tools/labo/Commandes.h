@@ -14,3 +14,5 @@ int CommandeReflexion(const Arguments &arguments);
 int CommandeRoster(const Arguments &arguments);
 int CommandeScore(const Arguments &arguments);
 int CommandeSimule(const Arguments &arguments);
+int CommandeGlisse(const Arguments &arguments);
+int CommandeAppareille(const Arguments &arguments);

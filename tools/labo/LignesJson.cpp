@@ -173,3 +173,8 @@ int HasardListe::Tirage(int n) {
     const std::uint64_t v = tirages_[suivant_++];
     return n <= 0 ? 0 : static_cast<int>(v % static_cast<std::uint64_t>(n));
 }
+
+void LitEntiers(const Json &objet, const char *nom, std::size_t taille, std::int64_t min,
+                std::int64_t max, const char *attendu, std::int64_t *valeurs) {
+    LitTableau(objet, nom, taille, min, max, attendu, valeurs);
+}

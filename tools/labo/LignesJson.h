@@ -63,3 +63,8 @@ class HasardListe final : public IHasard {
     std::vector<std::uint64_t> tirages_;
     std::size_t suivant_ = 0;
 };
+
+// An array of exactly `taille` whole numbers, each from min to max, into `valeurs`;
+// otherwise throws ErreurEntree "<nom> : <attendu>".
+void LitEntiers(const Json &objet, const char *nom, std::size_t taille, std::int64_t min,
+                std::int64_t max, const char *attendu, std::int64_t *valeurs);

@@ -27,6 +27,9 @@ constexpr TSousCommande SousCommandes[] = {
     {"anime", &CommandeAnime,
      "anime      < {\"des\":[5 x {\"valeur\",\"allure\",\"ligne\",\"cible\",\"pas\","
      "\"de_cote\"}],\"tirages\":[..]}  par ligne"},
+    {"glisse", &CommandeGlisse, "glisse     < {\"depart\":[x0,y0],\"cible\":[X,Y]}  par ligne"},
+    {"appareille", &CommandeAppareille,
+     "appareille < {\"valeurs\":[..5],\"de_cote\":[..5],\"voeux\":[..5]}  par ligne"},
 };
 
 void Usage(std::ostream &o) {

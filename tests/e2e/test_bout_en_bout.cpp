@@ -540,8 +540,9 @@ TEST_F(BoutEnBout, UnFichierIlisibleEstGardeEtLeJeuDitPourquoi) {
     Ecrit(PartieEnCours());
     ASSERT_TRUE(QFile::setPermissions(Fichier(), QFileDevice::Permissions()));
     const bool administrateur = geteuid() == 0;
-    if (administrateur)
+    if (administrateur) {
         ASSERT_TRUE(QFile::setPermissions(dossier.path(), QFileDevice::Permissions(0x7777)));
+    }
     const std::string erreurs = dossier.filePath(QStringLiteral("erreurs.txt")).toStdString();
     jeu.setChildProcessModifier([administrateur, erreurs] {
         // its standard error into a file, whatever the bench does with it

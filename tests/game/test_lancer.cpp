@@ -445,8 +445,9 @@ TEST(PlacesGardees, LaColonneLaPlusALaGaucheSuitLeNombreDeJoueurs) {
         const int haut = ColonneGardeMax(joueurs);
         EXPECT_EQ(haut, attendue[joueurs - 1]) << joueurs << " joueurs";
         // One column further would no longer lie wholly on the mat (when the mat goes further).
-        if (haut < 12)
+        if (haut < 12) {
             EXPECT_LT(XDe(haut + 1), GaucheTapis(joueurs)) << joueurs << " joueurs";
+        }
         // Every place of the range is on the visible mat, every pixel of the die inside the
         // zone of the clicks on the mat, and a die put back there is found by its pixels.
         for (int c = 3; c <= haut; ++c)
@@ -463,9 +464,10 @@ TEST(PlacesGardees, LaColonneLaPlusALaGaucheSuitLeNombreDeJoueurs) {
                 for (int x = XDe(c); x < XDe(c) + 45; ++x)
                     for (int y = YDe(r); y < YDe(r) + 41; ++y) {
                         ASSERT_TRUE(DansZoneTapis(joueurs, x + 3, y + 23)) << ou << x << "," << y;
-                        if (y > YDe(r)) // the top row lies in the cell above
+                        if (y > YDe(r)) { // the top row lies in the cell above
                             ASSERT_EQ(DeSousPointeur(e, x + 3, y + 23), (TDeSurTapis{4, {c, r}}))
                                 << ou << " pixel " << x << ", " << y;
+                        }
                     }
             }
     }

@@ -115,9 +115,9 @@ class TCadreGeneral : public QWidget {
     static bool OrdinateurAttendu();
 
     bool sourisAPlacer_ = false;
-    bool suitLeCadre_ = false;      // the start-up pointer follows the window's moves
-    QPoint sourisDemandee_;         // client coordinates
-    QPoint sourisPosee_;            // where the start-up placement put it on the screen
+    bool suitLeCadre_ = false; // the start-up pointer follows the window's moves
+    QPoint sourisDemandee_;    // client coordinates
+    QPoint sourisPosee_;       // where the start-up placement put it on the screen
     std::optional<QPoint> appuiLu_; // the kept press a tick is acting on, screen point
 };
 

@@ -144,3 +144,11 @@ void NormaliseJoueurCourant(TEtatJeu &e) {
     if (j < 1 || j > e.NbJoueurs || j > MaxJoueurs || (j == 2 && e.Joueurs[j].str() == "TOP"))
         e.JoueurCourant = 1;
 }
+
+std::string NomLisible(std::string_view nom) {
+    std::string lisible(nom);
+    for (char &c : lisible)
+        if (c == EspaceNom)
+            c = ' ';
+    return lisible;
+}

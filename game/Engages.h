@@ -6,11 +6,15 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The space that stays inside a name: a plain space would be taken for a separator
 // by the next parse, so it is kept as the Latin-1 character of code 255.
 inline constexpr char EspaceNom = '\xFF';
+
+// The name as the windows show it: the space kept inside it is the space the player typed.
+std::string NomLisible(std::string_view nom);
 
 // Rebuilds Joueurs[1..] from the roster line and returns the number of columns (2..8).
 // No line is refused: spaces and commas are tidied, long names are cut to 20 characters,

@@ -21,13 +21,7 @@ constexpr int XNom(int j) { return 83 + LargeurColonne * (j - 1); }
 
 // The first three characters of a stored name, which is all a cell holds. The space kept
 // inside a name (code 255) is shown as the space the player typed.
-std::string NomCourt(const NomJoueur &nom) {
-    std::string court = nom.str().substr(0, 3);
-    for (char &c : court)
-        if (c == EspaceNom)
-            c = ' ';
-    return court;
-}
+std::string NomCourt(const NomJoueur &nom) { return NomLisible(nom.str().substr(0, 3)); }
 
 // "courier" 9 pixels high. The system's Courier is drawn thin and smoothed, which at this
 // size comes out grey; bold gives back the crisp dark letters of a bitmap Courier.

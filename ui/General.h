@@ -100,6 +100,8 @@ class TCadreGeneral : public QWidget {
     // Scoring a cell (Marque.cpp) and the computer's turn (Ordinateur.cpp).
     void Affiche_Score();
     void Ordinateur();
+    // The ranking and the hall of fame at the end of a game (Resultat.cpp).
+    void Resultats();
 
   protected:
     void closeEvent(QCloseEvent *e) override;

@@ -1,15 +1,112 @@
-// TOKBottomDlgParam and the main window's parameters button (its fields come with their own work).
+// TOKBottomDlgParam and the main window's parameters button, which applies what it gives.
 #include "Outils.h"
+#include "Bruits.h"
+#include "Etat.h"
 #include "General.h"
+#include "Nom.h"
+#include "Pompe.h"
 #include "Systeme.h"
+#include "Toile.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
 
 TOKBottomDlgParam *OKBottomDlgParam = nullptr;
 
 TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
     : TFenetreModale(parent, QStringLiteral("         Paramètres "), QSize(146, 291), Aqua,
-                     Place::Fixe, QPoint(304, 147)) {}
+                     Place::Fixe, QPoint(304, 147)) {
+    Label1 = new QLabel(QStringLiteral("Engagés :"), this);
+    Label1->setFont(PolicePixels(QStringLiteral("Fixedsys"), 13));
+    Label1->setGeometry(8, 10, 72, 15);
+    for (int k = 1; k <= MaxJoueurs; ++k) {
+        Nom[k] = new QLineEdit(this);
+        Nom[k]->setGeometry(8, 32 + 24 * (k - 1), 129, 21);
+        Nom[k]->setObjectName(QStringLiteral("Nom%1").arg(k));
+        // Typing is free: the game cuts a name to 20 characters when it takes it.
+        Nom[k]->setMaxLength(32767);
+    }
+    Musique = new QCheckBox(QStringLiteral("Musique"), this);
+    Musique->setGeometry(8, 224, 81, 17);
+    Sons = new QCheckBox(QStringLiteral("Sons"), this);
+    Sons->setGeometry(88, 224, 49, 17);
+    auto bouton = [this](int x, const char *nom, void (TOKBottomDlgParam::*action)()) {
+        auto *b = new TPixigne(this);
+        b->Place(x, 248, ImageRessource(QStringLiteral("%1_repos").arg(QLatin1String(nom))),
+                 ImageRessource(QStringLiteral("%1_enfonce").arg(QLatin1String(nom))));
+        b->OnClick = [this, action] { (this->*action)(); };
+        return b;
+    };
+    Pixigne2 = bouton(8, "param_annule", &TOKBottomDlgParam::AnnuleParam);
+    Pixigne3 = bouton(56, "param_nouvelle", &TOKBottomDlgParam::AnnuleScore);
+    Pixigne1 = bouton(104, "param_valide", &TOKBottomDlgParam::ValideParam);
+    Nom[1]->setFocus();
+}
+
+void TOKBottomDlgParam::Remplit() {
+    const TNomsSaisis noms = NomsDuDialogue(Jeu.Joueurs);
+    for (std::size_t k = 1; k <= MaxJoueurs; ++k)
+        Nom[k]->setText(QString::fromStdString(DepuisLatin1(noms[k])));
+    Musique->setChecked(Jeu.OptionMusique);
+    Sons->setChecked(Jeu.OptionSons);
+}
+
+TNomsSaisis TOKBottomDlgParam::NomsSaisis() const {
+    TNomsSaisis noms;
+    for (std::size_t k = 1; k <= MaxJoueurs; ++k)
+        noms[k] = VersLatin1(Nom[k]->text().toStdString());
+    return noms;
+}
+
+void TOKBottomDlgParam::ValideParam() {
+    AppliqueEngages(Jeu, EngagesValides(Jeu.Joueurs, NomsSaisis()));
+    Jeu.OptionMusique = Musique->isChecked();
+    Jeu.OptionSons = Sons->isChecked();
+    Ferme();
+}
+
+void TOKBottomDlgParam::AnnuleParam() {
+    Jeu.RemiseAZero = false;
+    Remplit();
+    Ferme();
+}
+
+void TOKBottomDlgParam::AnnuleScore() {
+    // The names typed take effect as validated ones would, so that the players and the
+    // roster line of the new game agree.
+    AppliqueEngages(Jeu, EngagesNouvellePartie(NomsSaisis()));
+    Jeu.OptionMusique = Musique->isChecked();
+    Jeu.OptionSons = Sons->isChecked();
+    Ferme();
+}
 
 void TCadreGeneral::param() {
     Timer1->Enabled(false);
+    if (!Fermeture()) {
+        // A fresh dialog at each press, released once it has closed.
+        const auto dialogue = std::make_unique<TOKBottomDlgParam>(this);
+        dialogue->Remplit();
+        dialogue->exec();
+    }
+    // A dialog the end of the program closed gave no answer.
+    if (Jeu.RemiseAZero && !Fermeture()) {
+        Tableau(true);
+        NouvellePartie(Jeu);
+        Videbac();
+        Range_des();
+        Place_des();
+        InitTableau(true);
+        PlaceVisage();
+    }
+    if (!Jeu.OptionMusique && !Jeu.MusiqueArretee) {
+        Jeu.MusiqueArretee = true;
+        if (bruitage)
+            bruitage->Arrete2();
+    }
     Timer1->Enabled(true);
+    // A new game may begin with the computer's turn.
+    Reveille();
 }

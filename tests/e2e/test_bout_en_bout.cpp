@@ -617,3 +617,94 @@ TEST_F(BoutEnBout, UnDisquePleinAuBoutonQuitterLeDitEtLaissePoursuivre) {
     EXPECT_EQ(Fin(), 0);
     EXPECT_EQ(Lit(Fichier()), PartieEnCours());
 }
+
+// Two names typed into the parameters dialog, one with an accent, make a new game; the quit
+// button saves them with the sheet and the options, and the next start finds them all again.
+TEST_F(BoutEnBout, DesNomsTapesDansLesParametresReviennentAuDemarrageSuivant) {
+    Ecrit(PartieEnCours());
+    Lance();
+    Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    const QRect rangee(80, 275, 2 * 29, 13); // the names row of the two columns
+    const QImage depart = Vue(w).copy(rangee);
+
+    const QString titre = QStringLiteral("         Paramètres ");
+    Clique(Place(w).topLeft() + QPoint(134 + 31, 303 + 18));
+    const Window dialogue = Fenetre(titre);
+    ASSERT_NE(dialogue, 0u) << "le dialogue des paramètres ne vient pas";
+    QThread::msleep(300);
+    const QPoint coin = Place(dialogue).topLeft();
+    // xdotool reads its text in the locale's characters.
+    auto Tape = [&](int k, const QString &texte) {
+        Clique(coin + QPoint(8 + 60, 32 + 24 * (k - 1) + 10));
+        ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
+                             {QStringLiteral("key"), QStringLiteral("ctrl+a")}, affichage));
+        QProcess p;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), affichage);
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("xdotool"),
+                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), texte});
+        ASSERT_TRUE(p.waitForFinished(15000));
+        ASSERT_EQ(p.exitCode(), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(Tape(1, QStringLiteral("Léa")));
+    ASSERT_NO_FATAL_FAILURE(Tape(2, QStringLiteral("Marc")));
+    // Sounds on (the saved game had them off); music left on.
+    Clique(coin + QPoint(88 + 6, 224 + 8));
+    QThread::msleep(200);
+    Clique(coin + QPoint(104 + 18, 248 + 18));
+    ASSERT_TRUE(Disparait(titre)) << "le bouton Valider ne ferme pas le dialogue";
+
+    // The new players on the sheet: Léa, whose turn it is, on yellow, Marc on white.
+    QImage v;
+    for (int essai = 0; essai < 40; ++essai) {
+        v = Vue(w);
+        if (v.copy(rangee) != depart)
+            break;
+        QThread::msleep(50);
+    }
+    const QImage noms = v.copy(rangee);
+    for (int j = 1; j <= 2; ++j) {
+        const int x = 83 + 29 * (j - 1);
+        EXPECT_EQ(v.pixelColor(x + 26, 287), j == 1 ? QColor(255, 255, 0) : QColor(Qt::white));
+        EXPECT_NE(noms.copy(29 * (j - 1), 0, 29, 13), depart.copy(29 * (j - 1), 0, 29, 13)) << j;
+    }
+    // An empty sheet: Alice's 6 and 12 are gone.
+    for (int y = 13; y < 26; ++y)
+        for (int xx = 82; xx < 109; ++xx)
+            ASSERT_EQ(v.pixelColor(xx, y), QColor(Qt::white)) << xx << "," << y;
+
+    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    Window boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
+    ASSERT_NE(boite, 0u);
+    Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
+    ASSERT_EQ(Fin(), 0);
+    const QByteArray ecrit = Lit(Fichier());
+    const QList<QByteArray> lignes = ecrit.split('\n');
+    ASSERT_GE(lignes.size(), 21);
+    EXPECT_EQ(lignes[8], QByteArray("L\xe9"
+                                    "a,Marc, \r"));
+    for (int j = 0; j < 8; ++j)
+        EXPECT_EQ(lignes[j], QByteArray(42, '9') + '\r') << j;
+    // The dice as they were, none aside, sounds and music on, round 1, Léa to throw.
+    EXPECT_EQ(lignes[20], QByteArray("35261000001101115") + "1\r");
+
+    // Started again: the same players, the same sheet, and the file saved again unchanged.
+    Lance();
+    w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    const QImage reprise = Vue(w);
+    EXPECT_EQ(reprise.copy(rangee), noms);
+    for (int y = 13; y < 26; ++y)
+        for (int xx = 82; xx < 109; ++xx)
+            ASSERT_EQ(reprise.pixelColor(xx, y), QColor(Qt::white)) << xx << "," << y;
+    QThread::msleep(600);
+    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
+    ASSERT_NE(boite, 0u);
+    Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
+    ASSERT_EQ(Fin(), 0);
+    EXPECT_EQ(Lit(Fichier()), ecrit);
+}

@@ -1,10 +1,13 @@
-// A solo game of the computer without windows: its turns as the computer plays them.
+// A solo game of the computer without windows: its turns as the computer plays them, scored
+// and passed on by the same click as in the window.
 #pragma once
 
 #include "Etat.h"
+#include "Glisse.h"
 #include "Hasard.h"
 #include "Regles.h"
 #include "Strategie.h"
+#include "Tour.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -38,11 +41,12 @@ template <class Hasard> void PrepareFeuilleSolo(TEtatJeu &e, Hasard &hasard) {
 
 // One turn of the current player, played by the strategy: throw every die that is
 // not set aside, decide, set dice aside and back as wished (twins trading their
-// wishes first, as the pointer does), up to three throws, then score the chosen row.
-// The turn is not passed on: the caller does that unless TourEnPlus.
+// wishes first, as the pointer does), up to three throws, then click the chosen row
+// where the computer's pointer clicks it: the click scores it and passes the turn on
+// as it does in the window.
 // Throws std::logic_error where the game itself would go round for ever: a wish that
 // leaves no die to throw, a wish after the third throw, a row the click refuses.
-template <class Hasard> TMarque JoueTour(TEtatJeu &e, Hasard &hasard) {
+template <class Hasard> TClicFeuille JoueTour(TEtatJeu &e, Hasard &hasard) {
     e.NumLancer = 1;
     e.DesEnJeu = 5;
     e.DeDeCote.remplir(0);
@@ -66,23 +70,28 @@ template <class Hasard> TMarque JoueTour(TEtatJeu &e, Hasard &hasard) {
             e.DesEnJeu = static_cast<std::uint8_t>(e.DesEnJeu + (e.DeDeCote[i] == 0));
         }
     }
-    const TMarque m = MarqueLigne(e, e.LigneChoisie);
-    if (!m.CaseRemplie)
+    if (e.LigneChoisie < LigneAs || e.LigneChoisie > LigneChance)
+        throw std::logic_error("la stratégie n'a choisi aucune case");
+    const TPointFenetre cible = CibleFeuille(e.LigneChoisie, e.JoueurCourant);
+    e.SourisX = cible.X;
+    e.SourisY = cible.Y;
+    const TClicFeuille clic = ClicSurFeuille(e);
+    if (clic.Ignore || !clic.Marque.CaseRemplie)
         throw std::logic_error("la stratégie a choisi une case que le clic refuse");
-    e.NumLancer = 5;
-    return m;
+    return clic;
 }
 
-// Thirteen rounds of the computer alone in its column, with the extra turn of a
-// second YAM inside its round.
+// Thirteen rounds of the computer alone in its column against the record column, with the
+// extra turn of a second YAM inside its round, to the end of the game.
 template <class Hasard> TBilanPartie JouePartieSolo(TEtatJeu &e, Hasard &hasard) {
     PrepareFeuilleSolo(e, hasard);
     TBilanPartie bilan;
-    while (e.NumTour <= 13) {
-        if (JoueTour(e, hasard).TourEnPlus)
+    for (;;) {
+        const TClicFeuille clic = JoueTour(e, hasard);
+        if (clic.Suite.TourEnPlus)
             bilan.SecondYam = true;
-        else
-            ++e.NumTour;
+        if (clic.Suite.FinDePartie)
+            break;
     }
     bilan.Total = e.Totaux[1];
     bilan.BonusHaut = e.Scores[LigneTotal1][1] > SeuilBonus;

@@ -1,4 +1,4 @@
-// The lab's solo game: its turns follow the computer's, throw by throw, on scripted dice.
+// The solo game of the lab: its turns follow the computer's, throw by throw, on scripted dice.
 #include "PartieSolo.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +46,10 @@ TEtatJeu ColonneOrdi(std::initializer_list<int> libres, int tour) {
 TEST(PartieSolo, SeulsLesDesSurLeTapisSontRelances) {
     TEtatJeu e = ColonneOrdi({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 1);
     TScript s{{6, 2, 6, 6, 6, /* die 2 alone */ 6}};
-    const TMarque m = JoueTour(e, s);
+    const TClicFeuille c = JoueTour(e, s);
     EXPECT_EQ(s.lus, 6u);
-    EXPECT_TRUE(m.CaseRemplie);
+    EXPECT_TRUE(c.Marque.CaseRemplie);
+    EXPECT_EQ(c.Ligne, LigneYam);
     EXPECT_EQ(e.Scores[LigneYam][1], 50);
     EXPECT_EQ(e.NumLancer, 5);
 }
@@ -76,7 +77,10 @@ TEST(PartieSolo, UnePartieEntiereAvecUnSecondYam) {
     EXPECT_EQ(e.SeuilSomme, 22);
     EXPECT_EQ(e.TourSeuilBas, 6);
     EXPECT_EQ(e.TourSeuilHaut, 11);
+    // The game ends as the window's does: round 14, player 1 to throw, the record skipped.
     EXPECT_EQ(e.NumTour, 14);
+    EXPECT_EQ(e.JoueurCourant, 1);
+    EXPECT_EQ(e.NumLancer, 5);
     for (std::size_t k = 1; k <= 13; ++k)
         EXPECT_NE(e.Scores[k][1], CaseVide) << k;
     EXPECT_EQ(e.Scores[LigneBonus][1], 50);

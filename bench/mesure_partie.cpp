@@ -1,0 +1,134 @@
+// Plays whole two-player games in the real windows (offscreen) and prints what a scored click
+// costs and what memory the games leave behind (measures, asserts nothing).
+#include "Audio.h"
+#include "Etat.h"
+#include "General.h"
+#include "Hasard.h"
+#include "Horloge.h"
+#include "Info.h"
+#include "Pompe.h"
+#include "Regles.h"
+#include "Resultat.h"
+#include "Souris.h"
+#include "Systeme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Resident memory of this process, in kB.
+long MemoireResidente() {
+    std::ifstream f("/proc/self/status");
+    std::string mot;
+    while (f >> mot)
+        if (mot == "VmRSS:") {
+            long kb = 0;
+            f >> kb;
+            return kb;
+        }
+    return 0;
+}
+
+// Closes the message and hall-of-fame windows as soon as they open, by their own buttons.
+struct Fermeur : QObject {
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Show && o == Infobox)
+            QTimer::singleShot(0, [] { Infobox->Sortie(); });
+        if (e->type() == QEvent::Show && o == Palmares)
+            QTimer::singleShot(0, [] { Palmares->Pixigne1Click(); });
+        return false;
+    }
+};
+
+using Horloge_ = std::chrono::steady_clock;
+
+// One game of thirteen rounds, each player taking the rows in order; returns the time of
+// every click that scored a cell without ending the game, in microseconds.
+std::vector<double> UnePartie(TCadreGeneral *f, SourisFactice &souris) {
+    Jeu.ListeEngages = "Ann,Bob";
+    f->Tableau(true);
+    NouvellePartie(Jeu);
+    f->InitTableau(true);
+    f->PlaceVisage();
+    const int des[2][5] = {{6, 6, 6, 5, 5}, {1, 2, 3, 4, 5}};
+    std::vector<double> durees;
+    for (int tour = 1; tour <= 13; ++tour)
+        for (int j = 1; j <= 2; ++j) {
+            for (std::size_t i = 1; i <= 5; ++i)
+                Jeu.Des[i].Valeur = des[j - 1][i - 1];
+            Jeu.NumLancer = 2;
+            const QPoint p(29 * j + 68 - 3, LignesY[static_cast<std::size_t>(tour)] + 4 - 23);
+            const auto debut = Horloge_::now();
+            souris.NoteAppui(f->mapToGlobal(p));
+            f->SurveilleMouse();
+            f->Timer1->Enabled(false);
+            // The surface repainted on screen from the drawn cells.
+            TraiteMessages();
+            const std::chrono::duration<double, std::micro> d = Horloge_::now() - debut;
+            if (!(tour == 13 && j == 2))
+                durees.push_back(d.count());
+        }
+    return durees;
+}
+
+double Quantile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dossier;
+    QDir::setCurrent(dossier.path());
+    SourisFactice souris;
+    HorlogeTest horloge;
+    AudioFactice audio;
+    HasardFixe hasard({2, 3, 1});
+    ChoisirSouris(&souris);
+    ChoisirHorloge(&horloge);
+    ChoisirAudio(&audio);
+    ChoisirHasard(&hasard);
+    if (!CreeFenetres())
+        return 1;
+    TCadreGeneral *f = CadreGeneral;
+    f->Timer1->Enabled(false);
+    f->show();
+    TraiteMessages();
+    Fermeur fermeur;
+    app.installEventFilter(&fermeur);
+
+    std::vector<double> toutes = UnePartie(f, souris);
+    const long apresUne = MemoireResidente();
+    for (int partie = 2; partie <= 20; ++partie) {
+        const std::vector<double> d = UnePartie(f, souris);
+        toutes.insert(toutes.end(), d.begin(), d.end());
+    }
+    const long apresVingt = MemoireResidente();
+    std::printf("Clic sur une case libre jusqu'aux totaux dessinés (%zu clics) : médiane %.0f µs, "
+                "9e décile %.0f µs, maximum %.0f µs\n",
+                toutes.size(), Quantile(toutes, 0.5), Quantile(toutes, 0.9), Quantile(toutes, 1.0));
+    std::printf("Mémoire résidente après 1 partie : %ld kB ; après 20 : %ld kB (%+.2f %%)\n",
+                apresUne, apresVingt,
+                100.0 * static_cast<double>(apresVingt - apresUne) / static_cast<double>(apresUne));
+    app.removeEventFilter(&fermeur);
+    DetruitFenetres();
+    ChoisirSouris(nullptr);
+    ChoisirHorloge(nullptr);
+    ChoisirAudio(nullptr);
+    ChoisirHasard(nullptr);
+    return 0;
+}

@@ -685,10 +685,11 @@ TEST_F(Lancer, UnLancerSonoreEcritDuSonLesAutresDuSilence) {
             Gobelet();
             ChoisirHorloge(&horloge);
             const double energie = sortie.Energie();
-            if (c.entendu)
+            if (c.entendu) {
                 EXPECT_GT(energie, SortieDisque::Silence);
-            else
+            } else {
                 EXPECT_LE(energie, SortieDisque::Silence);
+            }
         }
         ChoisirAudio(&audio);
         EXPECT_EQ(Jeu.NumLancer, 2);

@@ -629,10 +629,12 @@ struct DeVu {
 };
 
 // The frame of the dice's sheet (45 × 41 each, in one row) is at (x, y) of the view, exactly
-// where the frame is opaque (the last slot's picture runs past the window's right edge).
-bool Montre(const QImage &vue, int x, int y, const QImage &planche, int image) {
-    for (int yy = 0; yy < 41; ++yy)
-        for (int xx = 0; xx < 45; ++xx) {
+// where the frame is opaque inside `dedans` (frame coordinates; the last slot's picture runs
+// past the window's right edge).
+bool Montre(const QImage &vue, int x, int y, const QImage &planche, int image,
+            QRect dedans = QRect(0, 0, 45, 41)) {
+    for (int yy = dedans.top(); yy <= dedans.bottom(); ++yy)
+        for (int xx = dedans.left(); xx <= dedans.right(); ++xx) {
             const QRgb p = planche.pixel(45 * image + xx, yy);
             if (qAlpha(p) == 255 && vue.valid(x + xx, y + yy) &&
                 (vue.pixel(x + xx, y + yy) & 0xffffff) != (p & 0xffffff))
@@ -652,12 +654,16 @@ std::vector<DeVu> DesSurLeTapis(const QImage &vue, const QImage &planche) {
     return des;
 }
 
+// A slot's own square, (304 + 37 n, 262) to (339 + 37 n, 297), in its picture's frame: the
+// pictures of two neighbouring slots overlap at their edges.
+const QRect CarreDeCase(4, 3, 35, 35);
+
 // The faces pictured flat in the five slots, 0 for an empty slot.
 std::array<int, 5> FacesDesCases(const QImage &vue, const QImage &planche) {
     std::array<int, 5> faces{};
     for (int n = 1; n <= 5; ++n)
         for (int image = 0; image < 6; ++image)
-            if (Montre(vue, 300 + 37 * n, 259, planche, image))
+            if (Montre(vue, 300 + 37 * n, 259, planche, image, CarreDeCase))
                 faces[static_cast<std::size_t>(n - 1)] = image + 1;
     return faces;
 }

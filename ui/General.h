@@ -92,6 +92,7 @@ class TCadreGeneral : public QWidget {
 
     // The dice on the mat and in the tray (Tapis.cpp).
     void Lance();
+    void Lance_Des();
     void Place_des();
     void Efface();
     void Repose();

@@ -1,13 +1,151 @@
-// The dice: the throw, the dice on the mat and in the tray.
+// The dice: the throw and its animation, the dice on the mat and in the tray.
+#include "Audio.h"
+#include "Bruits.h"
 #include "Etat.h"
 #include "General.h"
+#include "Hasard.h"
+#include "Info.h"
+#include "Lancer.h"
+#include "Pompe.h"
+#include "Tapis.h"
+
+namespace {
+
+constexpr int XGobelet = 461, YGobelet = 305;
+// Where the cup goes while the computer's full cup shows in its place.
+constexpr int XGobeletCache = 1000;
+
+const char *const MessageCombinaison = "Cliquez une combinaison du tableau !";
+
+} // namespace
 
 void TCadreGeneral::Lance() {
-    // The throw ends here for now; the cup must not stay locked.
+    if (Jeu.NumTour == 14 && Jeu.JoueurCourant == 1)
+        InitTableau(false);
+    if (Jeu.NumLancer == 4)
+        return;
+    // The program may close during any wait below: the throw then stops where it is.
+    const auto fermee = [] {
+        if (!Fermeture())
+            return false;
+        Jeu.LancerEnCours = false;
+        return true;
+    };
+    if (Jeu.JeuAuto) {
+        PixigneOK->move(XGobeletCache, PixigneOK->y());
+        DessineImage(XGobelet, YGobelet, GodetPlein);
+        Delai(1000);
+        PixigneOK->move(XGobelet, PixigneOK->y());
+        if (fermee())
+            return;
+    }
+    if (Jeu.NumLancer == 5) {
+        Jeu.NumLancer = 1;
+        Jeu.DesEnJeu = 5;
+        Videbac();
+    }
+    if (Jeu.DesEnJeu == 0) {
+        AfficheMessage(QStringLiteral("Il n'y a aucun dé en jeux !"));
+        Jeu.LancerEnCours = false;
+        return;
+    }
+    Fill_Rect(2, GaucheTapis(Jeu.NbJoueurs), 260, 526, 2);
+    Jeu.FichierSon = "ivolane.wav";
+    if (Jeu.OptionSons && Audio().SortieDisponible()) {
+        bruitage->Envoi();
+        Delai(800);
+    }
+    if (!Fermeture())
+        Lance_Des();
+    if (Jeu.OptionSons)
+        bruitage->Arrete();
+    if (fermee())
+        return;
+    bruitage->Test2();
+    if (Jeu.OptionMusique && Jeu.MusiqueArretee && Audio().SortieDisponible()) {
+        Jeu.FichierMusique = "ivolane.mid";
+        bruitage->Envoi2();
+    }
+    ++Jeu.NumLancer;
+    Jeu.EtapeOrdi = 2;
+    PlaceVisage();
     Jeu.LancerEnCours = false;
+    // The computer may be the one to play on.
+    Reveille();
 }
-void TCadreGeneral::Place_des() {}
-void TCadreGeneral::Efface() {}
-void TCadreGeneral::Repose() {}
-void TCadreGeneral::Range_des() {}
-void TCadreGeneral::Videbac() {}
+
+void TCadreGeneral::Lance_Des() {
+    Jeu.DesEnMouvement = true;
+    TAnimation a = DebutLancer(Jeu, Hasard());
+    while (const auto etape = EtapeSuivante(Jeu, a, Hasard())) {
+        Delai(etape->AttenteMs);
+        // Closing cuts the throw short: nothing more is drawn.
+        if (Fermeture())
+            break;
+        if (const auto &r = etape->AEffacer)
+            Fill_Rect(r->Haut, r->Gauche, r->Bas, r->Droite, 2);
+        DessineListe(etape->X, etape->Y, ListeDes, etape->Image());
+    }
+    if (!Fermeture())
+        PlaceDesGardes(Jeu, Hasard());
+    Jeu.DesEnMouvement = false;
+}
+
+void TCadreGeneral::Place_des() {
+    for (const TDeSurTapis &de : DesSurTapis(Jeu))
+        DessineListe(XDe(de.Ancre.Colonne), YDe(de.Ancre.Ligne), ListeDes,
+                     Jeu.Des[static_cast<std::size_t>(de.n)].Valeur - 1);
+}
+
+void TCadreGeneral::Efface() {
+    LitSouris();
+    if (!DansZoneTapis(Jeu.NbJoueurs, Jeu.SourisX, Jeu.SourisY))
+        return;
+    if (Jeu.NumLancer == 4) {
+        AfficheMessage(QString::fromUtf8(MessageCombinaison));
+        return;
+    }
+    if (Jeu.NumLancer == 5)
+        return;
+    const auto de = DeSousPointeur(Jeu, Jeu.SourisX, Jeu.SourisY);
+    if (!de)
+        return;
+    const int c = de->Ancre.Colonne, r = de->Ancre.Ligne;
+    Fill_Rect(YDe(r), XDe(c), YDe(r) + 41, XDe(c) + 45, 2);
+    DessineListe(XBac(de->n), YBac, ListeDes, Jeu.Des[static_cast<std::size_t>(de->n)].Valeur - 1);
+    MetDeCote(Jeu, *de);
+}
+
+void TCadreGeneral::Repose() {
+    LitSouris();
+    const auto place = PlaceDuBac(Jeu.SourisX, Jeu.SourisY);
+    if (!place)
+        return;
+    if (Jeu.NumLancer == 4) {
+        AfficheMessage(QString::fromUtf8(MessageCombinaison));
+        return;
+    }
+    const int n = *place;
+    const auto i = static_cast<std::size_t>(n);
+    if (Jeu.DeDeCote[i] == 0 || Jeu.NumLancer > 3)
+        return;
+    const auto ancre = BlocDuDe(Jeu, n);
+    if (!ancre)
+        return;
+    Fill_Rect(262, 304 + 37 * n, 297, 339 + 37 * n, 2);
+    DessineListe(XDe(ancre->Colonne), YDe(ancre->Ligne), ListeDes, Jeu.Des[i].Valeur - 1);
+    RemetSurTapis(Jeu, {n, *ancre});
+}
+
+void TCadreGeneral::Range_des() {
+    RangeDes(Jeu);
+    Fill_Rect(2, GaucheTapis(Jeu.NbJoueurs), 260, 526, 2);
+    Videbac();
+    Place_des();
+}
+
+void TCadreGeneral::Videbac() {
+    Fill_Rect(262, 341, 297, 526, 2);
+    for (std::size_t i = 1; i <= 5; ++i)
+        Jeu.DeDeCote[i] = 0;
+}

@@ -15,11 +15,14 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -707,4 +710,158 @@ TEST_F(BoutEnBout, DesNomsTapesDansLesParametresReviennentAuDemarrageSuivant) {
     Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
     ASSERT_EQ(Fin(), 0);
     EXPECT_EQ(Lit(Fichier()), ecrit);
+
+namespace {
+
+// A die found on the mat's picture: its anchor cell and its picture in the dice's sheet.
+struct DeVu {
+    int c, r, image;
+    int Face() const { return image % 6 + 1; }
+};
+
+// The frame of the dice's sheet (45 × 41 each, in one row) is at (x, y) of the view, exactly
+// where the frame is opaque inside `dedans` (frame coordinates; the last slot's picture runs
+// past the window's right edge).
+bool Montre(const QImage &vue, int x, int y, const QImage &planche, int image,
+            QRect dedans = QRect(0, 0, 45, 41)) {
+    for (int yy = dedans.top(); yy <= dedans.bottom(); ++yy)
+        for (int xx = dedans.left(); xx <= dedans.right(); ++xx) {
+            const QRgb p = planche.pixel(45 * image + xx, yy);
+            if (qAlpha(p) == 255 && vue.valid(x + xx, y + yy) &&
+                (vue.pixel(x + xx, y + yy) & 0xffffff) != (p & 0xffffff))
+                return false;
+        }
+    return true;
+}
+
+// Every die lying at rest on the mat of a two-column game: flat or turned, at any anchor.
+std::vector<DeVu> DesSurLeTapis(const QImage &vue, const QImage &planche) {
+    std::vector<DeVu> des;
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 14; ++c)
+            for (int image = 0; image < 12; ++image)
+                if (Montre(vue, 502 - 24 * c, 24 * r, planche, image))
+                    des.push_back({c, r, image});
+    return des;
+}
+
+// A slot's own square, (304 + 37 n, 262) to (339 + 37 n, 297), in its picture's frame: the
+// pictures of two neighbouring slots overlap at their edges.
+const QRect CarreDeCase(4, 3, 35, 35);
+
+// The faces pictured flat in the five slots, 0 for an empty slot.
+std::array<int, 5> FacesDesCases(const QImage &vue, const QImage &planche) {
+    std::array<int, 5> faces{};
+    for (int n = 1; n <= 5; ++n)
+        for (int image = 0; image < 6; ++image)
+            if (Montre(vue, 300 + 37 * n, 259, planche, image, CarreDeCase))
+                faces[static_cast<std::size_t>(n - 1)] = image + 1;
+    return faces;
+}
+
+} // namespace
+
+// A person throws with the real pointer: five dice come to rest on the mat; two clicked go to
+// their slots and stay there through the next throw; the quit button saves exactly that.
+TEST_F(BoutEnBout, LeGobeletLanceCinqDesDeuxGardesRestentAuSecondLancer) {
+    // Alice against the record column, her first throw of round 1, sounds and music off.
+    QByteArray f;
+    for (int j = 1; j <= 8; ++j)
+        f += "999999999999999999999999999999999999999999\r\n";
+    f += "Alice, \r\n";
+    for (int r = 0; r <= 10; ++r)
+        f += "0000000000000000000000000000000\r\n";
+    f += "111110000000011151\r\n";
+    Ecrit(f);
+    Lance();
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    Vue(w);
+    const QImage planche(QStringLiteral(IVOLANE_IMAGES "/des.png"));
+    ASSERT_EQ(planche.size(), QSize(43 * 45, 41));
+
+    // The picture once it has stopped changing: the dice have landed.
+    const auto AuRepos = [this, w] {
+        QImage avant = Capture(Place(w));
+        int pareilles = 0;
+        for (int essai = 0; essai < 60 && pareilles < 3; ++essai) {
+            QThread::msleep(250);
+            const QImage v = Capture(Place(w));
+            pareilles = v == avant ? pareilles + 1 : 0;
+            avant = v;
+        }
+        return avant;
+    };
+    const QPoint gobelet(461 + 30, 305 + 16);
+    Clique(Place(w).topLeft() + gobelet);
+    const QImage premier = AuRepos();
+    premier.save(dossier.filePath(QStringLiteral("premier.png")));
+    const std::vector<DeVu> des = DesSurLeTapis(premier, planche);
+    ASSERT_EQ(des.size(), 5u);
+    EXPECT_EQ(FacesDesCases(premier, planche), (std::array<int, 5>{}));
+
+    // Two dice kept: their faces go to the slots.
+    std::vector<int> gardees;
+    for (std::size_t k : {std::size_t{1}, std::size_t{3}}) {
+        Clique(Place(w).topLeft() + QPoint(502 - 24 * des[k].c + 22, 24 * des[k].r + 20));
+        gardees.push_back(des[k].Face());
+        QThread::msleep(400);
+    }
+    std::sort(gardees.begin(), gardees.end());
+    const auto Gardees = [](const std::array<int, 5> &cases) {
+        std::vector<int> v;
+        for (int face : cases)
+            if (face)
+                v.push_back(face);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const QImage garde = AuRepos();
+    EXPECT_EQ(DesSurLeTapis(garde, planche).size(), 3u);
+    const std::array<int, 5> cases = FacesDesCases(garde, planche);
+    EXPECT_EQ(Gardees(cases), gardees);
+
+    Clique(Place(w).topLeft() + gobelet);
+    const QImage second = AuRepos();
+    second.save(dossier.filePath(QStringLiteral("second.png")));
+    const std::vector<DeVu> relances = DesSurLeTapis(second, planche);
+    EXPECT_EQ(relances.size(), 3u);
+    EXPECT_EQ(FacesDesCases(second, planche), cases);
+
+    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    const Window boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
+    ASSERT_NE(boite, 0u);
+    Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
+    ASSERT_EQ(Fin(), 0);
+
+    // The file holds what the screen showed.
+    const QList<QByteArray> lignes = Lit(Fichier()).split('\n');
+    ASSERT_GE(lignes.size(), 21);
+    const QByteArray fin = lignes[20].trimmed();
+    ASSERT_GE(fin.size(), 17);
+    EXPECT_EQ(fin[15], '3'); // the third throw is next
+    const auto Case = [&lignes](int c, int r) { return lignes[9 + r].at(c) - '0'; };
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        const int face = fin[n - 1] - '0';
+        const bool cote = fin[4 + n] == '1';
+        EXPECT_EQ(cote ? face : 0, cases[static_cast<std::size_t>(n - 1)]);
+        // its block: at rest where the screen shows it, or kept for a die aside
+        int ancres = 0;
+        for (int c = 1; c <= 29; ++c)
+            for (int r = 1; r <= 9; ++r)
+                if (Case(c, r) == 9 && Case(c, r + 1) == n) {
+                    ++ancres;
+                    EXPECT_EQ(Case(c - 1, r), cote ? 7 : 6);
+                    if (!cote) {
+                        const auto vu =
+                            std::find_if(relances.begin(), relances.end(),
+                                         [c, r](const DeVu &d) { return d.c == c && d.r == r; });
+                        ASSERT_NE(vu, relances.end()) << c << "," << r;
+                        EXPECT_EQ(vu->Face(), face);
+                        EXPECT_EQ(Case(c - 1, r + 1), 17 + vu->image / 6);
+                    }
+                }
+        EXPECT_EQ(ancres, 1);
+    }
 }

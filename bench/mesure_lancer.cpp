@@ -1,0 +1,134 @@
+// ivolane-mesure-lancer: the pace of the throw's animation and the time from the cup's click to
+// its first drawn step, in the real window with the real clock. Measures, asserts nothing.
+#include "Etat.h"
+#include "General.h"
+#include "Pompe.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Horloge = std::chrono::steady_clock;
+
+double Ms(Horloge::time_point a, Horloge::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// A die's picture put on the mat: when, and how many thrown dice had landed by then.
+struct Dessin {
+    Horloge::time_point quand;
+    int arrives;
+};
+
+int Arrives() {
+    int n = 0;
+    for (std::size_t i = 1; i <= 5; ++i)
+        n += Jeu.DeDeCote[i] == 0 && Jeu.Des[i].Arrive;
+    return n;
+}
+
+void Resume(const char *quoi, std::vector<double> v) {
+    if (v.empty())
+        return;
+    std::sort(v.begin(), v.end());
+    std::printf("%s : médiane %.1f ms (de %.1f à %.1f ms, %zu fois)\n", quoi, v[v.size() / 2],
+                v.front(), v.back(), v.size());
+}
+
+void Clique(QWidget *b) {
+    const QPointF p(30, 16);
+    QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent lache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &appui);
+    QApplication::sendEvent(b, &lache);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication application(argc, argv);
+    const int lancers = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+
+    char modele[] = "/tmp/ivolane-lancer-XXXXXX";
+    if (!mkdtemp(modele))
+        return 1;
+    const fs::path jeu = modele;
+    fs::current_path(jeu);
+    // Alice's first throw of a round, sounds and music off: the animation alone.
+    {
+        std::ofstream f("ETAT.YAM", std::ios::binary);
+        for (int j = 1; j <= 8; ++j)
+            f << std::string(42, '9') << "\r\n";
+        f << "Alice, \r\n";
+        for (int r = 0; r <= 10; ++r)
+            f << std::string(31, '0') << "\r\n";
+        f << "111110000000011151\r\n";
+    }
+    if (!CreeFenetres())
+        return 1;
+    CadreGeneral->show();
+    AttendMessages(500);
+
+    // Every 45 × 41 picture put on the mat is a step of a die; an erasing comes just before
+    // the picture of the same step.
+    std::vector<Dessin> dessins;
+    TToile &toile = CadreGeneral->Surface->Canvas();
+    const auto modifie = toile.Modifie;
+    toile.Modifie = [&dessins, modifie](const QRect &r) {
+        if (Jeu.DesEnMouvement && r.width() == 45 && r.height() == 41 && r.top() < 259)
+            dessins.push_back({Horloge::now(), Arrives()});
+        modifie(r);
+    };
+
+    std::vector<double> premiers;
+    std::map<int, std::vector<double>> allures; // by the wait the game asks for
+    for (int k = 0; k < lancers; ++k) {
+        Jeu.NumLancer = 1;
+        Jeu.DesEnJeu = 5;
+        for (std::size_t i = 1; i <= 5; ++i)
+            Jeu.DeDeCote[i] = 0;
+        dessins.clear();
+        const auto clic = Horloge::now();
+        Clique(CadreGeneral->PixigneOK);
+        // The steps: the last picture of each run of drawings made without a wait between.
+        std::vector<Dessin> etapes;
+        for (const Dessin &d : dessins)
+            if (!etapes.empty() && Ms(etapes.back().quand, d.quand) < 20)
+                etapes.back() = d;
+            else
+                etapes.push_back(d);
+        if (etapes.empty())
+            continue;
+        premiers.push_back(Ms(clic, etapes.front().quand));
+        for (std::size_t e = 1; e < etapes.size(); ++e) {
+            const int bougent = 5 - etapes[e - 1].arrives;
+            allures[170 - 10 * bougent].push_back(Ms(etapes[e - 1].quand, etapes[e].quand));
+        }
+        AttendMessages(200);
+    }
+    std::printf("%d lancers de cinq dés, sons coupés\n", lancers);
+    Resume("Clic sur le gobelet jusqu'au premier pas dessiné (attente prévue 120 ms)", premiers);
+    for (const auto &[prevue, mesures] : allures) {
+        const std::string quoi = "Pas suivant, attente prévue " + std::to_string(prevue) + " ms";
+        Resume(quoi.c_str(), mesures);
+    }
+    DetruitFenetres();
+    std::error_code e;
+    fs::current_path("/", e);
+    fs::remove_all(jeu, e);
+    return 0;
+}

@@ -710,6 +710,7 @@ TEST_F(BoutEnBout, DesNomsTapesDansLesParametresReviennentAuDemarrageSuivant) {
     Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
     ASSERT_EQ(Fin(), 0);
     EXPECT_EQ(Lit(Fichier()), ecrit);
+}
 
 namespace {
 

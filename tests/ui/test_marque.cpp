@@ -187,8 +187,9 @@ TEST_F(Marque, LesBandesDesLignesEtLaColonneDuJoueurCourant) {
         const int autre = 3 - c.joueur;
         for (std::size_t r = 1; r <= 14; ++r) {
             EXPECT_EQ(Jeu.Scores[r][static_cast<std::size_t>(autre)], CaseVide) << r;
-            if (static_cast<int>(r) != c.ligne)
+            if (static_cast<int>(r) != c.ligne) {
                 EXPECT_EQ(Jeu.Scores[r][static_cast<std::size_t>(c.joueur)], CaseVide) << r;
+            }
         }
         if (c.ligne == 0) {
             EXPECT_EQ(Jeu.NumLancer, 2);

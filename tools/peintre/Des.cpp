@@ -222,7 +222,7 @@ void DessineDe(QPainter &p, QPointF centre, double cote, const M3 &m, int dessus
         p.setBrush(degrade);
         p.drawRect(QRectF(-1, -1, 2, 2));
         // Tiny dice get larger pips, or they would fade into the face.
-        const double rayonPoint = cote < 20 ? 0.25 : 0.19;
+        const double rayonPoint = cote < 20 ? 0.25 : cote < 34 ? 0.21 : 0.19;
         QRadialGradient creux(QPointF(0, 0), 0.2, QPointF(-0.06, -0.06));
         creux.setColorAt(0, Nuance(Point, 1.5));
         creux.setColorAt(0.5, Point);
@@ -301,12 +301,19 @@ QImage FeuilleDes() {
         // The largest cube that fits the frame with its outline and shadow, and a free
         // pixel all round; never larger than flat.
         const QRectF boite = Projeter(QPointF(0, 0), 1.0, m).enveloppe.boundingRect();
-        const double cote = std::min(
+        double cote = std::min(
             35.0, std::min((L - 3 - Ombre) / boite.width(), (H - 3 - Ombre) / boite.height()));
         const double largeur = boite.width() * cote, hauteur = boite.height() * cote;
         // Edges on half pixels: the one-pixel outline of a flat die falls on whole pixels.
-        const double gauche = std::max(1.0, std::floor((L - largeur - Ombre - 1) / 2)) + 0.5;
-        const double haut = std::max(1.0, std::floor((H - hauteur - Ombre - 1) / 2)) + 0.5;
+        double gauche = std::max(1.0, std::floor((L - largeur - Ombre - 1) / 2)) + 0.5;
+        double haut = std::max(1.0, std::floor((H - hauteur - Ombre - 1) / 2)) + 0.5;
+        if (pose == 1) {
+            // A flat die is also pictured in its slot, whose green square (frame x 4..38,
+            // y 3..37) is all that is painted over when it leaves: die and shadow stay inside.
+            cote = std::min(cote, (35 - Ombre) / boite.width());
+            gauche = 4.5;
+            haut = 3.5;
+        }
         const QPointF centre(gauche - boite.left() * cote, haut - boite.top() * cote);
         for (int face = 1; face <= 6; ++face) {
             const int cadre = (pose - 1) * 6 + (face - 1);

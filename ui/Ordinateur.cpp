@@ -19,8 +19,10 @@
 #include <functional>
 
 namespace {
-// Five hundred rounds of messages pass in about a millisecond on a machine of today: a glide
-// across the window would be over before the eye found it. Each pass lasts at least this.
+// Five hundred rounds of messages pass in about a millisecond on a machine of today, and in
+// less on a faster one: a glide across the window could be over before the eye found it. A
+// glide goes no faster than this on average; the clock's waits come in whole milliseconds, so
+// it waits only once it is a whole one ahead.
 constexpr double DureePasseMs = 1.0;
 
 // Passes of Mouvement that may end with the wishes still unmet, each gliding on from where
@@ -164,8 +166,8 @@ void TCadreGeneral::Deplace_Mouse(std::int32_t X, std::int32_t Y) {
     }
     TGlisse glisse(depart, {X, Y});
     IHorloge &horloge = Horloge();
+    const double debut = horloge.Maintenant();
     do {
-        const double debut = horloge.Maintenant();
         const TPointFenetre p = glisse.Passe();
         PoseSourisOrdi(QPoint(p.X, p.Y));
         // Only the computer's own column can be taken over: at the last step the turn has
@@ -173,8 +175,9 @@ void TCadreGeneral::Deplace_Mouse(std::int32_t X, std::int32_t Y) {
         if (JoueurCourantEst("YAM") && (Souris().BoutonGauche() || Souris().PrendAppui()))
             DemandeRemplacement(*this);
         Delai(5);
-        if (const double reste = debut + DureePasseMs - horloge.Maintenant(); reste > 0)
-            horloge.Attendre(reste);
+        const double avance = debut + glisse.Passes() * DureePasseMs - horloge.Maintenant();
+        if (avance >= 1)
+            horloge.Attendre(avance);
     } while (!glisse.Arretee() && Jeu.JeuAuto && !Fermeture());
 }
 

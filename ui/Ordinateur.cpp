@@ -213,10 +213,10 @@ void TCadreGeneral::Mouvement() {
 }
 
 void TCadreGeneral::PoseSourisOrdi(QPoint fenetre) {
-    if (!pointeurOrdi_) {
+    if (!pointeurOrdi_ && Souris().DeplacementsVisibles()) {
         const QPoint ecran = mapToGlobal(fenetre - QPoint(BordX, BordY));
         Souris().Deplace(ecran);
-        if (Souris().DeplacementsVisibles() && Souris().Position() == ecran)
+        if (Souris().Position() == ecran)
             return;
         // The desktop keeps its pointer to itself: from now on the computer shows its own.
     }

@@ -49,6 +49,13 @@ QPoint SourisQt::Position() { return QCursor::pos(); }
 void SourisQt::Deplace(QPoint ecran) { QCursor::setPos(ecran); }
 bool SourisQt::BoutonGauche() { return (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0; }
 
+bool SourisQt::DeplacementsVisibles() {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qgetenv("XDG_SESSION_TYPE") != QByteArrayLiteral("wayland");
+}
+
 ISouris &Souris() {
     static SourisQt reelle;
     return sourisChoisie ? *sourisChoisie : reelle;

@@ -21,6 +21,8 @@ class ISouris {
     virtual QPoint Position() = 0;
     virtual void Deplace(QPoint ecran) = 0;
     virtual bool BoutonGauche() = 0;
+    // A move may be accepted and read back yet never shown: then the game draws its own.
+    virtual bool DeplacementsVisibles() { return true; }
 
     // A press of the left button at this screen point, kept until PrendAppui takes it.
     void NoteAppui(QPoint ecran) { appuis_.push_back(ecran); }
@@ -39,14 +41,22 @@ class SourisQt final : public ISouris {
     void Deplace(QPoint ecran) override;
     // The button as Qt last saw it in the events of our windows, not a hardware read.
     bool BoutonGauche() override;
+    // Not on a Wayland session: the desktop refuses the move or, under XWayland, moves a
+    // pointer nobody sees.
+    bool DeplacementsVisibles() override;
 };
 
 // A pointer that only tests move: it remembers every move the game makes. A quick click
 // is NoteAppui with the button left up, as the real presses are noted (GuetteAppuis).
+// With `refuse` it stays where it is, as a Wayland desktop keeps its pointer.
 class SourisFactice final : public ISouris {
   public:
     QPoint Position() override { return position; }
     void Deplace(QPoint ecran) override {
+        if (refuse) {
+            refuses.push_back(ecran);
+            return;
+        }
         position = ecran;
         trajet.push_back(ecran);
     }
@@ -55,6 +65,8 @@ class SourisFactice final : public ISouris {
     QPoint position;
     bool gauche = false;
     std::vector<QPoint> trajet; // every point the game moved the pointer to
+    bool refuse = false;
+    std::vector<QPoint> refuses; // the moves refused
 };
 
 // The pointer of the game. The program uses the real one; a test puts a fake in

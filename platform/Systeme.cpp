@@ -44,6 +44,13 @@ void RestaureSiReduite(QWidget *fenetre) {
         fenetre->showNormal();
 }
 
+void MontreCurseurAide() { QApplication::setOverrideCursor(Qt::WhatsThisCursor); }
+
+void RetireCurseurAide() {
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
 TMinuterie::TMinuterie(int intervalle, std::function<void()> surTop, QObject *parent)
     : QObject(parent), timer_(new QTimer(this)) {
     timer_->setInterval(intervalle);

@@ -19,6 +19,11 @@ int PauseBulleActuelle();
 // Shows a window in its normal state again when it has been minimised.
 void RestaureSiReduite(QWidget *fenetre);
 
+// The help cursor (an arrow with a question mark) over the whole screen, every control's
+// own cursor hidden under it, and the controls' cursors back again.
+void MontreCurseurAide();
+void RetireCurseurAide();
+
 // A repeating timer with an on/off switch: switching it off and on again starts a
 // whole interval afresh, which is what a handler relies on when it restarts it.
 // A timer that is on may also sleep: it stays on for whoever reads or turns its switch,

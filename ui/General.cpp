@@ -219,6 +219,12 @@ void TCadreGeneral::AproposCV() {
 void TCadreGeneral::Delai(double ms) { AttendMessages(ms); }
 
 void TCadreGeneral::LitSouris() {
+    // Where the desktop keeps its pointer to itself, the computer acts where its own stands.
+    if (!appuiLu_ && Jeu.JeuAuto && pointeurOrdi_) {
+        Jeu.SourisX = pointeurOrdi_->x();
+        Jeu.SourisY = pointeurOrdi_->y();
+        return;
+    }
     const QPoint p = mapFromGlobal(appuiLu_ ? *appuiLu_ : Souris().Position());
     Jeu.SourisX = p.x() + BordX;
     Jeu.SourisY = p.y() + BordY;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -103,6 +104,10 @@ class TCadreGeneral : public QWidget {
     void Ordinateur();
     // The ranking and the hall of fame at the end of a game (Resultat.cpp).
     void Resultats();
+    // The computer's glide to a target in window coordinates, watching for a take-over, and
+    // its moves of the dice until they lie where its wishes want them.
+    void Deplace_Mouse(std::int32_t X, std::int32_t Y);
+    void Mouvement();
 
   protected:
     void closeEvent(QCloseEvent *e) override;
@@ -116,10 +121,21 @@ class TCadreGeneral : public QWidget {
     static bool OrdinateurAttendu();
 
     bool sourisAPlacer_ = false;
-    bool suitLeCadre_ = false; // the start-up pointer follows the window's moves
-    QPoint sourisDemandee_;    // client coordinates
-    QPoint sourisPosee_;       // where the start-up placement put it on the screen
+    bool suitLeCadre_ = false;      // the start-up pointer follows the window's moves
+    QPoint sourisDemandee_;         // client coordinates
+    QPoint sourisPosee_;            // where the start-up placement put it on the screen
     std::optional<QPoint> appuiLu_; // the kept press a tick is acting on, screen point
+
+    // Puts the computer's pointer at a window point: the real one, or, on a desktop that
+    // refused to move it once, the computer's own, drawn over the window.
+    void PoseSourisOrdi(QPoint fenetre);
+    void CacheFlecheOrdi();
+    std::optional<QPoint> pointeurOrdi_; // the computer's own pointer, window coordinates
+    QWidget *flecheOrdi_ = nullptr;
+    // Steps of the computer since the sheet last changed, and what the sheet was then: a
+    // turn that keeps missing its targets ends instead of running for ever.
+    int etapesSansMarque_ = 0;
+    std::size_t empreinteFeuille_ = 0;
 };
 
 extern TCadreGeneral *CadreGeneral;

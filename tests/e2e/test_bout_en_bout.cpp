@@ -372,9 +372,11 @@ TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
     AttendImage(v, {233, 303}, QStringLiteral("logo_repos"));
     AttendImage(v, {461, 305}, QStringLiteral("ok_repos"));
 
-    // The pointer waits at window point (380, 339), that is client point (377, 316), also
-    // when a window manager frames the window after it was shown.
-    EXPECT_EQ(PointeurSurLeClient(w, QPoint(377, 316)), QPoint(377, 316));
+    // The demonstration plays at once: the computer glides the real pointer from its start
+    // at window point (380, 339) over the cup to the mat's rest point, window (500, 264) or
+    // client (497, 241), where it thinks, also when a window manager framed the window after
+    // it was shown.
+    EXPECT_EQ(PointeurSurLeClient(w, QPoint(497, 241)), QPoint(497, 241));
 
     FermeParLaCase(w);
     EXPECT_EQ(Fin(), 0);
@@ -431,10 +433,15 @@ TEST_F(BoutEnBout, LaDemandeDeFermetureDeLaBoiteQuitterLaisseJouer) {
 // A window manager frames a window once it is shown: the about window opens at the same place
 // the second time as the first all the same.
 TEST_F(BoutEnBout, LaFenetreAProposRevientALaMemePlace) {
+    // A person's game: the computer's pointer would take the clicks away.
+    Ecrit(PartieEnCours());
     Lance();
     const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
     ASSERT_NE(w, 0u);
     Vue(w);
+    // The pointer waits at window point (380, 339), that is client point (377, 316), also
+    // when a window manager frames the window after it was shown.
+    EXPECT_EQ(PointeurSurLeClient(w, QPoint(377, 316)), QPoint(377, 316));
     const QString titre = QStringLiteral("             A propos d'Ivolane 2010");
     QList<QRect> places;
     for (int fois = 0; fois < 2; ++fois) {

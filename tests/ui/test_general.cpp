@@ -303,6 +303,8 @@ TEST_F(FenetrePrincipale, LaBoucleSeTaitPendantLesDesEnMouvement) {
     CadreGeneral->SurveilleMouse();
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
     Jeu.DesEnMouvement = false;
+    // A person's turn: held during the computer's, the button would ask to replace it.
+    Jeu.Joueurs[Jeu.JoueurCourant] = "Alice";
     souris.gauche = true;
     CadreGeneral->SurveilleMouse();
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());

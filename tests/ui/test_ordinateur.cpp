@@ -1,0 +1,393 @@
+// The computer's turn: its steps, its glides and where they stop, the take-overs, its moves of the
+// dice.
+#include "Banc.h"
+#include "General.h"
+#include "Glisse.h"
+#include "Pompe.h"
+#include "Souris.h"
+#include "Stopyam.h"
+#include "Tapis.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Ordi : public Banc {
+  protected:
+    void SetUp() override {
+        Banc::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(CreeFenetres());
+        CadreGeneral->show();
+        TraiteMessages();
+        Jeu.NbJoueurs = 1;
+        Jeu.JoueurCourant = 1;
+        Jeu.Joueurs[1] = "YAM";
+        Jeu.NumLancer = 2;
+        Jeu.NumTour = 1;
+        for (std::size_t i = 1; i <= 5; ++i)
+            Jeu.Des[i].Valeur = static_cast<std::int32_t>(i);
+        souris.position = Ecran({380, 339});
+        souris.trajet.clear();
+    }
+
+    static QPoint Ecran(TPointFenetre p) {
+        return CadreGeneral->mapToGlobal(
+            QPoint(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY));
+    }
+    static TPointFenetre Fenetre(QPoint ecran) {
+        const QPoint p = CadreGeneral->mapFromGlobal(ecran);
+        return {p.x() + TCadreGeneral::BordX, p.y() + TCadreGeneral::BordY};
+    }
+    // Every point the pointer was put at, in window coordinates.
+    std::vector<TPointFenetre> Trajet() const {
+        std::vector<TPointFenetre> t;
+        for (QPoint p : souris.trajet)
+            t.push_back(Fenetre(p));
+        return t;
+    }
+    // The glides one after another from the pointer's start through these targets.
+    static std::vector<TPointFenetre> Glisses(TPointFenetre depart,
+                                              const std::vector<TPointFenetre> &cibles) {
+        std::vector<TPointFenetre> t;
+        for (TPointFenetre c : cibles) {
+            for (TPointFenetre p : CheminGlisse(depart, c))
+                t.push_back(p);
+            depart = t.back();
+        }
+        return t;
+    }
+    // Runs `geste` on the first modal window that opens, or on the first round of messages.
+    static void Pendant(std::function<void()> geste) { QTimer::singleShot(0, geste); }
+    static void Clique(TPixigne *b) {
+        const QPointF p(b->width() / 2.0, b->height() / 2.0);
+        QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent lache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &appui);
+        QApplication::sendEvent(b, &lache);
+    }
+    // The computer's own pointer, drawn where the desktop keeps the real one.
+    static QLabel *Fleche() {
+        for (QLabel *l : CadreGeneral->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (!l->pixmap().isNull() && l->testAttribute(Qt::WA_TransparentForMouseEvents))
+                return l;
+        return nullptr;
+    }
+};
+
+const TPointFenetre Depart{380, 339};
+
+} // namespace
+
+// Each step glides to its target and leaves the step the turn goes on with. The throw and the
+// scoring find nothing to do here: their own cases are theirs.
+TEST_F(Ordi, ChaqueEtapeGlisseVersSaCibleEtDonneLaSuivante) {
+    struct Cas {
+        std::string nom;
+        std::int32_t etape;
+        std::int32_t ligne; // LigneChoisie
+        std::vector<TPointFenetre> cibles;
+        std::vector<std::int32_t> suites; // the steps it may leave
+        bool auto_;                       // JeuAuto after it
+    } cas[] = {
+        {"YAM", 1, 0, {CibleGobelet}, {2}, true},
+        {"YAM", 2, 0, {CibleRepos}, {3, 4}, true},
+        {"YAM", 4, 7, {CibleFeuille(7, 1)}, {5}, true},
+        {"YAM", 5, 0, {CibleGobelet}, {1}, false},
+        // the turn has already passed on when the pointer goes back to the cup
+        {"Alice", 5, 0, {CibleGobelet}, {1}, false},
+        // a hand-edited file: the turn starts with a throw
+        {"YAM", 0, 0, {CibleGobelet}, {2}, true},
+        {"YAM", 9, 0, {CibleGobelet}, {2}, true},
+        {"YAM", -4, 0, {CibleGobelet}, {2}, true},
+        // resumed after a start with no row chosen: the computer decides again
+        {"YAM", 4, 0, {CibleRepos}, {3, 4}, true},
+        // a person's column: nothing happens
+        {"Alice", 1, 0, {}, {1}, false},
+        {"XXX", 4, 3, {}, {4}, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom + " " + std::to_string(c.etape));
+        Jeu.Joueurs[1] = c.nom;
+        Jeu.EtapeOrdi = c.etape;
+        Jeu.LigneChoisie = c.ligne;
+        Jeu.JeuAuto = false;
+        souris.position = Ecran(Depart);
+        souris.trajet.clear();
+        CadreGeneral->Ordinateur();
+        EXPECT_EQ(Trajet(), Glisses(Depart, c.cibles));
+        EXPECT_NE(std::find(c.suites.begin(), c.suites.end(), Jeu.EtapeOrdi), c.suites.end())
+            << Jeu.EtapeOrdi;
+        EXPECT_EQ(Jeu.JeuAuto, c.auto_);
+        EXPECT_EQ(Jeu.Joueurs[1], c.nom);
+    }
+}
+
+// Glides end within 4 pixels of their targets, on the side they come from, and the pointer
+// is put at the window's place of this pass, wherever the window has moved meanwhile.
+TEST_F(Ordi, LaGlisseSArreteDansLaBandeEtSuitLaFenetre) {
+    Jeu.JeuAuto = true;
+    for (auto [depart, fin] : {std::pair{TPointFenetre{300, 341}, TPointFenetre{500, 341}},
+                               std::pair{TPointFenetre{520, 341}, TPointFenetre{504, 341}}}) {
+        souris.position = Ecran(depart);
+        CadreGeneral->Deplace_Mouse(500, 341);
+        EXPECT_EQ(Fenetre(souris.position), fin);
+    }
+    // The window moves in the middle of a glide: the rest of the glide follows it.
+    souris.position = Ecran({100, 100});
+    souris.trajet.clear();
+    int passes = 0;
+    std::function<void()> bouge = [&] {
+        if (++passes == 20)
+            CadreGeneral->move(CadreGeneral->pos() + QPoint(37, 11));
+        else if (passes < 20)
+            QTimer::singleShot(0, bouge);
+    };
+    QTimer::singleShot(0, bouge);
+    CadreGeneral->Deplace_Mouse(400, 200);
+    TraiteMessages();
+    EXPECT_EQ(Fenetre(souris.position), (TPointFenetre{400, 200}));
+}
+
+// The test clock lets every pass of a glide take its share of time, without waiting for it.
+TEST_F(Ordi, UneGlissePrendSonTempsPasseParPasse) {
+    Jeu.JeuAuto = true;
+    souris.position = Ecran({0, 341});
+    const double avant = horloge.TempsAttendu();
+    CadreGeneral->Deplace_Mouse(500, 341);
+    EXPECT_GE(horloge.TempsAttendu() - avant, static_cast<double>(souris.trajet.size()));
+}
+
+// The button held, or a quick click, during a glide asks " Remplacer   YAM ?": OK gives the
+// column to the person at once, cancel lets the computer go on.
+TEST_F(Ordi, LeBoutonPendantLaGlisseDemandeDeRemplacerYam) {
+    struct Cas {
+        bool oui;
+        bool clicRapide; // a press kept, the button up again, rather than held
+        std::int32_t etape, ligne;
+        std::string nom;
+        std::int32_t suite;
+        bool auto_;
+    } cas[] = {
+        {false, false, 1, 0, "YAM", 2, true}, {true, false, 1, 0, "XXX", 1, false},
+        {false, true, 1, 0, "YAM", 2, true},  {true, true, 1, 0, "XXX", 1, false},
+        {true, false, 4, 5, "XXX", 2, false}, {false, false, 4, 5, "YAM", 5, true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(std::to_string(c.oui) + std::to_string(c.clicRapide) +
+                     std::to_string(c.etape));
+        Jeu.Joueurs[1] = "YAM";
+        Jeu.EtapeOrdi = c.etape;
+        Jeu.LigneChoisie = c.ligne;
+        Jeu.JeuAuto = false;
+        Jeu.ModeQuitter = true;
+        souris.position = Ecran(Depart);
+        if (c.clicRapide)
+            souris.NoteAppui(Ecran({200, 100}));
+        else
+            souris.gauche = true;
+        QWidget *ouverte = nullptr;
+        bool modeDuranteQuestion = true;
+        Pendant([&] {
+            ouverte = QApplication::activeModalWidget();
+            modeDuranteQuestion = Jeu.ModeQuitter;
+            souris.gauche = false;
+            if (ouverte == QuitterBox1)
+                Clique(c.oui ? QuitterBox1->PixigneOK : QuitterBox1->PixigneAnnule);
+        });
+        CadreGeneral->Ordinateur();
+        EXPECT_EQ(ouverte, QuitterBox1);
+        EXPECT_FALSE(modeDuranteQuestion);
+        EXPECT_TRUE(Jeu.ModeQuitter);
+        EXPECT_FALSE(Fermeture());
+        EXPECT_EQ(Jeu.Joueurs[1], c.nom);
+        EXPECT_EQ(Jeu.EtapeOrdi, c.suite);
+        EXPECT_EQ(Jeu.JeuAuto, c.auto_);
+        EXPECT_FALSE(souris.AppuisEnAttente());
+        if (!c.oui) { // the glide carried on to its target
+            EXPECT_EQ(Fenetre(souris.position),
+                      Glisses(Depart, {c.etape == 1 ? CibleGobelet : CibleFeuille(5, 1)}).back());
+        }
+    }
+}
+
+// The cup clicked while the computer thinks takes the column without a question; a new game
+// started then is not undone. Either way the computer's next act for the column is a throw.
+TEST_F(Ordi, LeGobeletOuUneNouvellePartiePendantLaPauseArretentLOrdinateur) {
+    for (bool gobelet : {true, false}) {
+        SCOPED_TRACE(gobelet);
+        Jeu.Joueurs[1] = "YAM";
+        Jeu.EtapeOrdi = 2;
+        Jeu.JeuAuto = false;
+        Jeu.NumLancer = 2;
+        bool aide = false;
+        std::function<void()> geste = [&] {
+            // Wait for the pause of the thought, under the help cursor.
+            if (!QApplication::overrideCursor()) {
+                QTimer::singleShot(0, geste);
+                return;
+            }
+            aide = QApplication::overrideCursor()->shape() == Qt::WhatsThisCursor;
+            if (gobelet) {
+                Clique(CadreGeneral->PixigneOK);
+            } else {
+                // What the parameters dialog does to start a new game.
+                Jeu.EtapeOrdi = 1;
+                Jeu.JeuAuto = false;
+            }
+        };
+        Pendant(geste);
+        CadreGeneral->SurveilleMouse();
+        EXPECT_TRUE(aide);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(Jeu.Joueurs[1], gobelet ? "XXX" : "YAM");
+        EXPECT_EQ(Jeu.EtapeOrdi, 1);
+        EXPECT_FALSE(Jeu.JeuAuto);
+    }
+}
+
+// Dice are set aside or back by gliding onto the die's picture or its slot; twins trade
+// their wishes first, so that a die set aside whose twin should go aside moves nowhere.
+TEST_F(Ordi, MouvementVaSurLeDeOuLaCaseDeChaqueDeADeplacer) {
+    // Dice 1 and 2 aside in their kept places, 3, 4 and 5 on the mat.
+    const TCase ancres[] = {{3, 1}, {8, 3}, {12, 5}, {20, 7}, {26, 2}};
+    auto prepare = [&](std::array<int, 5> valeurs, std::array<int, 5> voeux) {
+        Jeu.Tapis.fill(CaseLibre);
+        for (int n = 1; n <= 5; ++n) {
+            const auto i = static_cast<std::size_t>(n);
+            const bool cote = n <= 2;
+            EcritBloc(Jeu, ancres[n - 1], n, cote ? CaseGardee : CaseSurTapis, 1);
+            Jeu.DeDeCote[i] = cote;
+            Jeu.Des[i].Valeur = valeurs[i - 1];
+            Jeu.DesAGarder[i] = static_cast<std::uint8_t>(voeux[i - 1]);
+        }
+        Jeu.DesEnJeu = 3;
+        Jeu.JeuAuto = true;
+        souris.position = Ecran(Depart);
+        souris.trajet.clear();
+    };
+
+    // Die 1 back, die 4 aside; 2 stays aside, 3 and 5 on the mat.
+    prepare({1, 2, 3, 4, 5}, {0, 1, 0, 1, 0});
+    CadreGeneral->Mouvement();
+    const TCase a4 = ancres[3];
+    const std::vector<TPointFenetre> attendu =
+        Glisses(Depart, {CibleBac(1), CibleDe(a4.Colonne, a4.Ligne)});
+    const std::vector<TPointFenetre> trajet = Trajet();
+    ASSERT_GE(trajet.size(), attendu.size());
+    EXPECT_EQ(std::vector(trajet.begin(), trajet.begin() + static_cast<long>(attendu.size())),
+              attendu);
+    // Where each glide stopped, the click's own reading finds the die to move.
+    const TPointFenetre surBac = Glisses(Depart, {CibleBac(1)}).back();
+    EXPECT_EQ(PlaceDuBac(surBac.X, surBac.Y), 1);
+    const std::optional<TDeSurTapis> de = DeSousPointeur(Jeu, attendu.back().X, attendu.back().Y);
+    ASSERT_TRUE(de);
+    EXPECT_EQ(de->n, 4);
+    // And the last read of the pointer was at that stop.
+    EXPECT_EQ((TPointFenetre{Jeu.SourisX, Jeu.SourisY}), Fenetre(souris.position));
+
+    // Die 1 (a 6) aside wished thrown, die 3 (a 6) on the mat wished kept: they trade wishes
+    // and nothing moves.
+    prepare({6, 2, 6, 4, 5}, {0, 1, 1, 0, 0});
+    CadreGeneral->Mouvement();
+    EXPECT_TRUE(souris.trajet.empty());
+    EXPECT_EQ(Jeu.DesAGarder[1], 1);
+    EXPECT_EQ(Jeu.DesAGarder[3], 0);
+
+    // Taken over during the first glide: nothing more moves.
+    prepare({1, 2, 3, 4, 5}, {0, 1, 0, 1, 0});
+    Pendant([] { Jeu.JeuAuto = false; });
+    CadreGeneral->Mouvement();
+    EXPECT_EQ(Fenetre(souris.trajet.back()), Glisses(Depart, {CibleBac(1)}).front());
+}
+
+// A step of moves taken over goes back to thinking, unless a new game or the cup set a throw.
+TEST_F(Ordi, LesMouvementsInterrompusReprennentParLaReflexionOuLeLancer) {
+    for (bool nouvellePartie : {false, true}) {
+        SCOPED_TRACE(nouvellePartie);
+        Jeu.Tapis.fill(CaseLibre);
+        EcritBloc(Jeu, {10, 4}, 3, CaseSurTapis, 1);
+        Jeu.DeDeCote.remplir(0);
+        Jeu.DesAGarder.remplir(0);
+        Jeu.DesAGarder[3] = 1;
+        Jeu.EtapeOrdi = 3;
+        Jeu.JeuAuto = false;
+        souris.position = Ecran(Depart);
+        Pendant([&] {
+            Jeu.JeuAuto = false;
+            if (nouvellePartie)
+                Jeu.EtapeOrdi = 1;
+        });
+        CadreGeneral->Ordinateur();
+        EXPECT_EQ(Jeu.EtapeOrdi, nouvellePartie ? 1 : 2);
+        EXPECT_FALSE(Jeu.JeuAuto);
+    }
+}
+
+// A desktop that keeps its pointer (Wayland): the computer draws its own, glides it along the
+// same path, and its clicks read where that one stands; it is gone once the turn is over.
+TEST_F(Ordi, UnBureauQuiRefuseDeBougerLePointeurVoitCeluiDeLOrdinateur) {
+    souris.refuse = true;
+    souris.position = Ecran(Depart);
+    Jeu.EtapeOrdi = 1;
+    CadreGeneral->Ordinateur();
+    EXPECT_TRUE(souris.trajet.empty());
+    // Refused once, the real pointer is left alone from then on.
+    EXPECT_EQ(souris.refuses.size(), 1u);
+    EXPECT_EQ(souris.refuses.front(), Ecran(Glisses(Depart, {CibleGobelet}).front()));
+    ASSERT_EQ(Jeu.EtapeOrdi, 2);
+    QLabel *fleche = Fleche();
+    ASSERT_NE(fleche, nullptr);
+    EXPECT_TRUE(fleche->isVisible());
+    const QPoint bout = fleche->pos() + QPoint(TCadreGeneral::BordX, TCadreGeneral::BordY);
+    const TPointFenetre gobelet = Glisses(Depart, {CibleGobelet}).back();
+    EXPECT_EQ(bout, QPoint(gobelet.X, gobelet.Y));
+    CadreGeneral->LitSouris();
+    EXPECT_EQ(QPoint(Jeu.SourisX, Jeu.SourisY), bout);
+
+    // The next glide starts where the computer's pointer stands.
+    Jeu.EtapeOrdi = 4;
+    Jeu.LigneChoisie = 9;
+    CadreGeneral->Ordinateur();
+    const TPointFenetre cellule = Glisses(gobelet, {CibleFeuille(9, 1)}).back();
+    CadreGeneral->LitSouris();
+    EXPECT_EQ((TPointFenetre{Jeu.SourisX, Jeu.SourisY}), cellule);
+    EXPECT_EQ(Jeu.EtapeOrdi, 5);
+
+    // The turn over, the person's pointer is the real one again, and so are their clicks.
+    CadreGeneral->Ordinateur();
+    EXPECT_FALSE(Jeu.JeuAuto);
+    EXPECT_FALSE(fleche->isVisible());
+    CadreGeneral->LitSouris();
+    EXPECT_EQ((TPointFenetre{Jeu.SourisX, Jeu.SourisY}), Depart);
+}
+
+// Aims that keep missing (here the throw and the scoring never change the sheet) end with the
+// column handed to the person instead of a computer that plays on for ever.
+TEST_F(Ordi, UnTourQuiNeMarqueJamaisFinitParRendreLaColonne) {
+    Jeu.NumLancer = 4; // three throws made: the computer must score
+    Jeu.EtapeOrdi = 1;
+    int tops = 0;
+    while (Jeu.Joueurs[1] == "YAM" && tops < 1000) {
+        CadreGeneral->SurveilleMouse();
+        ++tops;
+    }
+    EXPECT_EQ(Jeu.Joueurs[1], "XXX");
+    EXPECT_FALSE(Jeu.JeuAuto);
+    EXPECT_EQ(Jeu.EtapeOrdi, 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}

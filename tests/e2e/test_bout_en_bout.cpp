@@ -255,9 +255,9 @@ class BoutEnBout : public ::testing::Test {
 
     // Where the pointer is, from the client area's corner of `w`, once it is at `attendu` or
     // after a few seconds (the window manager moves the window on its own time).
-    QPoint PointeurSurLeClient(Window w, QPoint attendu) {
+    QPoint PointeurSurLeClient(Window w, QPoint attendu, int delaiMs = 3000) {
         QPoint vu(-1, -1);
-        for (int essai = 0; essai < 60; ++essai) {
+        for (int essai = 0; essai < delaiMs / 50; ++essai) {
             Window racine = 0, enfant = 0;
             int rx = 0, ry = 0, cx = 0, cy = 0;
             unsigned int masque = 0;
@@ -324,9 +324,9 @@ class BoutEnBout : public ::testing::Test {
 
 // Where the opaque pixels of the picture (of its frame `cadre`, for a sprite sheet) are,
 // the screen shows exactly them.
-void AttendImage(const QImage &vue, QPoint coin, const QString &nom, QRect cadre = {}) {
+// How many opaque pixels of the picture the screen does not show; -1 when it has none.
+int Differences(const QImage &vue, QPoint coin, const QString &nom, QRect cadre = {}) {
     QImage dessin(QStringLiteral(IVOLANE_IMAGES "/%1.png").arg(nom));
-    ASSERT_FALSE(dessin.isNull()) << nom.toStdString();
     if (cadre.isValid())
         dessin = dessin.copy(cadre);
     int differents = 0, compares = 0;
@@ -338,8 +338,11 @@ void AttendImage(const QImage &vue, QPoint coin, const QString &nom, QRect cadre
                     (dessin.pixel(x, y) & 0xffffff))
                     ++differents;
             }
-    EXPECT_GT(compares, 0) << nom.toStdString();
-    EXPECT_EQ(differents, 0) << nom.toStdString();
+    return compares > 0 ? differents : -1;
+}
+
+void AttendImage(const QImage &vue, QPoint coin, const QString &nom, QRect cadre = {}) {
+    EXPECT_EQ(Differences(vue, coin, nom, cadre), 0) << nom.toStdString();
 }
 
 } // namespace
@@ -370,13 +373,16 @@ TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
     AttendImage(v, {134, 303}, QStringLiteral("outils_repos"));
     AttendImage(v, {197, 303}, QStringLiteral("quitter_repos"));
     AttendImage(v, {233, 303}, QStringLiteral("logo_repos"));
-    AttendImage(v, {461, 305}, QStringLiteral("ok_repos"));
+    // The demonstration plays at once: by the time of the picture the computer may already
+    // be showing its full cup where the cup button was.
+    EXPECT_TRUE(Differences(v, {461, 305}, QStringLiteral("ok_repos")) == 0 ||
+                Differences(v, {461, 305}, QStringLiteral("GodetPlein")) == 0);
 
-    // The demonstration plays at once: the computer glides the real pointer from its start
-    // at window point (380, 339) over the cup to the mat's rest point, window (500, 264) or
-    // client (497, 241), where it thinks, also when a window manager framed the window after
-    // it was shown.
-    EXPECT_EQ(PointeurSurLeClient(w, QPoint(497, 241)), QPoint(497, 241));
+    // The computer glides the real pointer from its start at window point (380, 339) to the
+    // cup, throws, and glides to the mat's rest point, window (500, 264) or client
+    // (497, 241), where it thinks, also when a window manager framed the window after it was
+    // shown.
+    EXPECT_EQ(PointeurSurLeClient(w, QPoint(497, 241), 15000), QPoint(497, 241));
 
     FermeParLaCase(w);
     EXPECT_EQ(Fin(), 0);

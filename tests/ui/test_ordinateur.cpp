@@ -32,15 +32,26 @@ class Ordi : public Banc {
         ASSERT_TRUE(CreeFenetres());
         CadreGeneral->show();
         TraiteMessages();
-        Jeu.NbJoueurs = 1;
-        Jeu.JoueurCourant = 1;
-        Jeu.Joueurs[1] = "YAM";
-        Jeu.NumLancer = 2;
-        Jeu.NumTour = 1;
-        for (std::size_t i = 1; i <= 5; ++i)
-            Jeu.Des[i].Valeur = static_cast<std::int32_t>(i);
+        // The demonstration's roster as the game reads it, its first turn after one throw:
+        // five dice on the mat, none aside.
+        Jeu.ListeEngages = "YAM";
+        CadreGeneral->Tableau(true);
+        NouvellePartie(Jeu);
+        CadreGeneral->InitTableau(true);
+        ASSERT_EQ(Jeu.Joueurs[1], "YAM");
+        ApresUnLancer();
         souris.position = Ecran({380, 339});
         souris.trajet.clear();
+    }
+
+    // The first column's turn after its first throw: five dice on the mat, none aside.
+    static void ApresUnLancer() {
+        Jeu.JoueurCourant = 1;
+        Jeu.NumLancer = 2;
+        Jeu.DesEnJeu = 5;
+        for (std::size_t i = 1; i <= 5; ++i)
+            Jeu.Des[i].Valeur = static_cast<std::int32_t>(i);
+        CadreGeneral->Range_des();
     }
 
     static QPoint Ecran(TPointFenetre p) {
@@ -122,6 +133,7 @@ TEST_F(Ordi, ChaqueEtapeGlisseVersSaCibleEtDonneLaSuivante) {
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom + " " + std::to_string(c.etape));
+        ApresUnLancer();
         Jeu.Joueurs[1] = c.nom;
         Jeu.EtapeOrdi = c.etape;
         Jeu.LigneChoisie = c.ligne;
@@ -376,16 +388,23 @@ TEST_F(Ordi, UnBureauQuiRefuseDeBougerLePointeurVoitCeluiDeLOrdinateur) {
     EXPECT_EQ((TPointFenetre{Jeu.SourisX, Jeu.SourisY}), Depart);
 }
 
-// Aims that keep missing (here the throw and the scoring never change the sheet) end with the
-// column handed to the person instead of a computer that plays on for ever.
+// Aims that keep missing (here a hand on the mouse pulls the pointer off the sheet as soon as
+// each glide has put it on its cell, so no score is ever written) end with the column handed
+// to the person instead of a computer that plays on for ever.
 TEST_F(Ordi, UnTourQuiNeMarqueJamaisFinitParRendreLaColonne) {
     Jeu.NumLancer = 4; // three throws made: the computer must score
     Jeu.EtapeOrdi = 1;
+    QTimer main;
+    QObject::connect(&main, &QTimer::timeout, [this] { souris.position = Ecran(Depart); });
+    main.start(0);
     int tops = 0;
     while (Jeu.Joueurs[1] == "YAM" && tops < 1000) {
         CadreGeneral->SurveilleMouse();
         ++tops;
     }
+    main.stop();
+    for (std::size_t ligne = 1; ligne <= 14; ++ligne)
+        EXPECT_EQ(Jeu.Scores[ligne][1], CaseVide) << ligne;
     EXPECT_EQ(Jeu.Joueurs[1], "XXX");
     EXPECT_FALSE(Jeu.JeuAuto);
     EXPECT_EQ(Jeu.EtapeOrdi, 1);

@@ -3,10 +3,15 @@
 #include "Banc.h"
 #include "General.h"
 #include "Glisse.h"
+#include "Info.h"
 #include "Pompe.h"
+#include "Regles.h"
+#include "Resultat.h"
 #include "Souris.h"
 #include "Stopyam.h"
+#include "Systeme.h"
 #include "Tapis.h"
+#include "Tour.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -409,4 +415,141 @@ TEST_F(Ordi, UnTourQuiNeMarqueJamaisFinitParRendreLaColonne) {
     EXPECT_FALSE(Jeu.JeuAuto);
     EXPECT_EQ(Jeu.EtapeOrdi, 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// A pointer that, each time the game reads it, looks at what changed in the game since its
+// last read: whatever changed was done by the last act, at the point that read gave.
+class SourisTemoin final : public ISouris {
+  public:
+    QPoint Position() override {
+        Constate();
+        avant = Jeu;
+        lu = position;
+        return position;
+    }
+    void Deplace(QPoint ecran) override { position = ecran; }
+    bool BoutonGauche() override { return false; }
+
+    // Where the window's own reading of the pointer was when the game last read it.
+    static TPointFenetre Fenetre(QPoint ecran) {
+        const QPoint p = CadreGeneral->mapFromGlobal(ecran);
+        return {p.x() + TCadreGeneral::BordX, p.y() + TCadreGeneral::BordY};
+    }
+    void Constate() {
+        if (!lu)
+            return;
+        const TPointFenetre p = Fenetre(*lu);
+        const bool lance = Jeu.NumLancer != avant.NumLancer && Jeu.NumLancer != 5;
+        if (lance) {
+            ++lancers;
+            // On the cup, as a click on it.
+            const QPoint client(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY);
+            EXPECT_TRUE(CadreGeneral->PixigneOK->geometry().contains(client))
+                << "throw at " << p.X << "," << p.Y;
+            return;
+        }
+        // A turn passed on empties the slots for the next player: no die was moved.
+        for (std::size_t i = 1; i <= 5 && Jeu.NumLancer == avant.NumLancer; ++i) {
+            if (!avant.DeDeCote[i] && Jeu.DeDeCote[i]) {
+                ++effaces;
+                const std::optional<TDeSurTapis> de = DeSousPointeur(avant, p.X, p.Y);
+                EXPECT_TRUE(de && de->n == static_cast<int>(i))
+                    << "die " << i << " set aside from " << p.X << "," << p.Y;
+            }
+            if (avant.DeDeCote[i] && !Jeu.DeDeCote[i]) {
+                ++reposes;
+                EXPECT_EQ(PlaceDuBac(p.X, p.Y), std::optional<int>(static_cast<int>(i)))
+                    << "die " << i << " put back from " << p.X << "," << p.Y;
+            }
+        }
+        std::vector<int> ecrites;
+        for (std::size_t l = 1; l <= 14; ++l)
+            if (avant.Scores[l][1] == CaseVide && Jeu.Scores[l][1] != CaseVide)
+                ecrites.push_back(static_cast<int>(l));
+        if (ecrites.empty())
+            return;
+        ++marques;
+        EXPECT_EQ(avant.JoueurCourant, 1);
+        const int ligne = LigneSousPointeur(avant.NbJoueurs, p.X, p.Y);
+        EXPECT_GE(ligne, 1) << "score from " << p.X << "," << p.Y;
+        // The second Yam writes its bonus instead of the row clicked.
+        for (int l : ecrites)
+            EXPECT_TRUE(l == ligne || l == 14) << l << " written from row " << ligne;
+        if (ligne >= 1) {
+            EXPECT_LE(std::abs(p.X - CibleFeuille(ligne, 1).X), BandeGlisse);
+        }
+    }
+
+    QPoint position;
+    std::optional<QPoint> lu;
+    TEtatJeu avant;
+    int lancers = 0, effaces = 0, reposes = 0, marques = 0;
+};
+
+} // namespace
+
+// The demonstration plays a whole game and goes on into the next: every throw, every die set
+// aside or back and every score was done with the pointer on the cup, the die, the slot or
+// the cell, as a click; the record column keeps the better sheet; no turn loops.
+TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
+    SourisTemoin temoin;
+    temoin.position = Ecran(Depart);
+    ChoisirSouris(&temoin);
+    CadreGeneral->Timer1->Enabled(false);
+    // The messages and the hall of fame are closed as soon as they show.
+    struct Fermeur : QObject {
+        int palmares = 0;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            if (e->type() == QEvent::Show && o == Infobox)
+                QTimer::singleShot(0, [] { Infobox->Sortie(); });
+            if (e->type() == QEvent::Show && o == Palmares) {
+                ++palmares;
+                QTimer::singleShot(0, [] { Palmares->Pixigne1->OnClick(); });
+            }
+            return false;
+        }
+    } fermeur;
+    qApp->installEventFilter(&fermeur);
+
+    Jeu.ListeEngages = "YAM";
+    CadreGeneral->Tableau(true);
+    NouvellePartie(Jeu);
+    CadreGeneral->InitTableau(true);
+    ASSERT_TRUE(EstDemonstration(Jeu));
+    // TOP's record, a poor one the first game should beat.
+    for (std::size_t l = 1; l <= 13; ++l)
+        Jeu.Scores[l][2] = 0;
+    CalculeTotaux(Jeu, 2);
+    CadreGeneral->PlaceVisage();
+
+    int tops = 0;
+    bool nouvellePartie = false;
+    std::int32_t lancersApres = 0;
+    while (tops < 400 && lancersApres < 2) {
+        const TEtatJeu avant = Jeu;
+        const int lancers = temoin.lancers;
+        CadreGeneral->SurveilleMouse();
+        ++tops;
+        if (Jeu.NumTour < avant.NumTour) {
+            // A new sheet: TOP has kept the better of the two.
+            nouvellePartie = true;
+            const std::size_t meilleure = avant.Totaux[2] < avant.Totaux[1] ? 1 : 2;
+            for (std::size_t l = 1; l <= LigneBonus; ++l)
+                EXPECT_EQ(Jeu.Scores[l][2], avant.Scores[l][meilleure]) << l;
+        }
+        if (nouvellePartie)
+            lancersApres += temoin.lancers - lancers;
+    }
+    qApp->removeEventFilter(&fermeur);
+    ChoisirSouris(&souris);
+    EXPECT_TRUE(nouvellePartie);
+    EXPECT_GE(lancersApres, 2);
+    // The demonstration's end shows no hall of fame.
+    EXPECT_EQ(fermeur.palmares, 0);
+    EXPECT_GE(temoin.marques, 13);
+    EXPECT_GE(temoin.lancers, 13);
+    EXPECT_GT(temoin.effaces, 0);
+    EXPECT_EQ(Jeu.Joueurs[1], "YAM");
 }

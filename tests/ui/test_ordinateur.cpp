@@ -444,6 +444,7 @@ class SourisTemoin final : public ISouris {
         const bool lance = Jeu.NumLancer != avant.NumLancer && Jeu.NumLancer != 5;
         if (lance) {
             ++lancers;
+            Note('L');
             // On the cup, as a click on it.
             const QPoint client(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY);
             EXPECT_TRUE(CadreGeneral->PixigneOK->geometry().contains(client))
@@ -454,31 +455,37 @@ class SourisTemoin final : public ISouris {
         for (std::size_t i = 1; i <= 5 && Jeu.NumLancer == avant.NumLancer; ++i) {
             if (!avant.DeDeCote[i] && Jeu.DeDeCote[i]) {
                 ++effaces;
+                Note('E');
                 const std::optional<TDeSurTapis> de = DeSousPointeur(avant, p.X, p.Y);
                 EXPECT_TRUE(de && de->n == static_cast<int>(i))
                     << "die " << i << " set aside from " << p.X << "," << p.Y;
             }
             if (avant.DeDeCote[i] && !Jeu.DeDeCote[i]) {
                 ++reposes;
+                Note('R');
                 EXPECT_EQ(PlaceDuBac(p.X, p.Y), std::optional<int>(static_cast<int>(i)))
                     << "die " << i << " put back from " << p.X << "," << p.Y;
             }
         }
+        const int joueur = avant.JoueurCourant;
+        if (joueur < 1 || joueur > MaxJoueurs)
+            return;
+        const auto j = static_cast<std::size_t>(joueur);
         std::vector<int> ecrites;
         for (std::size_t l = 1; l <= 14; ++l)
-            if (avant.Scores[l][1] == CaseVide && Jeu.Scores[l][1] != CaseVide)
+            if (avant.Scores[l][j] == CaseVide && Jeu.Scores[l][j] != CaseVide)
                 ecrites.push_back(static_cast<int>(l));
         if (ecrites.empty())
             return;
         ++marques;
-        EXPECT_EQ(avant.JoueurCourant, 1);
+        Note('M');
         const int ligne = LigneSousPointeur(avant.NbJoueurs, p.X, p.Y);
         EXPECT_GE(ligne, 1) << "score from " << p.X << "," << p.Y;
         // The second Yam writes its bonus instead of the row clicked.
         for (int l : ecrites)
             EXPECT_TRUE(l == ligne || l == 14) << l << " written from row " << ligne;
         if (ligne >= 1) {
-            EXPECT_LE(std::abs(p.X - CibleFeuille(ligne, 1).X), BandeGlisse);
+            EXPECT_LE(std::abs(p.X - CibleFeuille(ligne, joueur).X), BandeGlisse);
         }
     }
 
@@ -486,6 +493,13 @@ class SourisTemoin final : public ISouris {
     std::optional<QPoint> lu;
     TEtatJeu avant;
     int lancers = 0, effaces = 0, reposes = 0, marques = 0;
+    // Each act and the column it was for: L a throw, E a die set aside, R one put back, M a
+    // score.
+    std::string actes;
+    void Note(char acte) {
+        actes += acte;
+        actes += static_cast<char>('0' + avant.JoueurCourant);
+    }
 };
 
 } // namespace
@@ -552,4 +566,69 @@ TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
     EXPECT_GE(temoin.lancers, 13);
     EXPECT_GT(temoin.effaces, 0);
     EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+}
+
+// Two computer columns: the second scores the game's last cell, the hall of fame shows and is
+// closed, and the computer's next act is the new game's first throw.
+TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
+    SourisTemoin temoin;
+    temoin.position = Ecran(Depart);
+    ChoisirSouris(&temoin);
+    CadreGeneral->Timer1->Enabled(false);
+    struct Fermeur : QObject {
+        int palmares = 0;
+        bool derniereEcrite = false;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            if (e->type() == QEvent::Show && o == Infobox)
+                QTimer::singleShot(0, [] { Infobox->Sortie(); });
+            if (e->type() == QEvent::Show && o == Palmares) {
+                ++palmares;
+                derniereEcrite = Jeu.Scores[13][2] != CaseVide;
+                QTimer::singleShot(0, [] { Palmares->Pixigne1->OnClick(); });
+            }
+            return false;
+        }
+    } fermeur;
+    qApp->installEventFilter(&fermeur);
+
+    Jeu.ListeEngages = "YAM,YAM";
+    CadreGeneral->Tableau(true);
+    NouvellePartie(Jeu);
+    CadreGeneral->InitTableau(true);
+    ASSERT_EQ(Jeu.NbJoueurs, 2);
+    ASSERT_FALSE(EstDemonstration(Jeu));
+    // Every cell written but the second column's Chance, its last throw made.
+    for (std::size_t l = 1; l <= 13; ++l)
+        for (std::size_t j = 1; j <= 2; ++j)
+            Jeu.Scores[l][j] = 0;
+    Jeu.Scores[13][2] = CaseVide;
+    CalculeTotaux(Jeu, 1);
+    CalculeTotaux(Jeu, 2);
+    CadreGeneral->Rempli_Tableau(1);
+    CadreGeneral->Rempli_Tableau(2);
+    Jeu.NumTour = 13;
+    Jeu.JoueurCourant = 2;
+    Jeu.NumLancer = 4;
+    Jeu.DesEnJeu = 5;
+    for (std::size_t i = 1; i <= 5; ++i)
+        Jeu.Des[i].Valeur = static_cast<std::int32_t>(i);
+    CadreGeneral->Range_des();
+    Jeu.EtapeOrdi = 1;
+    CadreGeneral->PlaceVisage();
+
+    int tops = 0;
+    while (tops < 20 && temoin.actes.find('L') == std::string::npos) {
+        CadreGeneral->SurveilleMouse();
+        ++tops;
+    }
+    qApp->removeEventFilter(&fermeur);
+    ChoisirSouris(&souris);
+    EXPECT_EQ(fermeur.palmares, 1);
+    // The last cell scored before the hall of fame, then the first column's throw and
+    // nothing in between.
+    EXPECT_TRUE(fermeur.derniereEcrite);
+    EXPECT_EQ(temoin.actes.substr(0, 4), "M2L1");
+    EXPECT_EQ(Jeu.NumTour, 1);
+    EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+    EXPECT_EQ(Jeu.Joueurs[2], "YAM");
 }

@@ -4,6 +4,7 @@
 #include "General.h"
 #include "Glisse.h"
 #include "Info.h"
+#include "Outils.h"
 #include "Pompe.h"
 #include "Regles.h"
 #include "Resultat.h"
@@ -441,7 +442,10 @@ class SourisTemoin final : public ISouris {
         if (!lu)
             return;
         const TPointFenetre p = Fenetre(*lu);
-        const bool lance = Jeu.NumLancer != avant.NumLancer && Jeu.NumLancer != 5;
+        // A throw counts one more; the first of a turn comes after 5, the turn passed on. A
+        // new game's 1 is no throw.
+        const bool lance = (Jeu.NumLancer == avant.NumLancer + 1 && Jeu.NumLancer != 5) ||
+                           (avant.NumLancer == 5 && Jeu.NumLancer == 2);
         if (lance) {
             ++lancers;
             Note('L');
@@ -631,4 +635,53 @@ TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
     EXPECT_EQ(Jeu.NumTour, 1);
     EXPECT_EQ(Jeu.Joueurs[1], "YAM");
     EXPECT_EQ(Jeu.Joueurs[2], "YAM");
+}
+
+// The real parameters dialog's new game, asked for while the computer thinks: the pause ends
+// on the new sheet, nothing of the old turn is played, and the computer's next act is the new
+// game's first throw.
+TEST_F(Ordi, UneNouvellePartieDuDialoguePendantLaPauseRepartDuLancer) {
+    SourisTemoin temoin;
+    temoin.position = Ecran(Depart);
+    ChoisirSouris(&temoin);
+    CadreGeneral->Timer1->Enabled(false);
+    Jeu.Scores[1][1] = 3;
+    CalculeTotaux(Jeu, 1);
+    CadreGeneral->Rempli_Tableau(1);
+    Jeu.NumTour = 4;
+    Jeu.EtapeOrdi = 2;
+    bool aide = false, dialogue = false;
+    std::function<void()> geste = [&] {
+        // Wait for the pause of the thought, under the help cursor.
+        if (!QApplication::overrideCursor()) {
+            QTimer::singleShot(0, geste);
+            return;
+        }
+        aide = true;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<TOKBottomDlgParam *>(QApplication::activeModalWidget());
+            dialogue = d != nullptr;
+            if (d)
+                d->Pixigne3->OnClick();
+        });
+        CadreGeneral->PixigneOutils->OnClick();
+    };
+    Pendant(geste);
+    CadreGeneral->SurveilleMouse();
+    EXPECT_TRUE(aide);
+    EXPECT_TRUE(dialogue);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+    EXPECT_EQ(Jeu.NumTour, 1);
+    EXPECT_EQ(Jeu.EtapeOrdi, 1);
+    EXPECT_FALSE(Jeu.JeuAuto);
+    for (std::size_t l = 1; l <= 14; ++l)
+        EXPECT_EQ(Jeu.Scores[l][1], CaseVide) << l;
+    // Nothing of the old turn: no die moved, no score.
+    EXPECT_EQ(temoin.actes, "");
+
+    CadreGeneral->SurveilleMouse();
+    ChoisirSouris(&souris);
+    ASSERT_GE(temoin.actes.size(), 2u);
+    EXPECT_EQ(temoin.actes.substr(0, 2), "L1");
 }

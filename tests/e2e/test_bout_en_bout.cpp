@@ -2,6 +2,7 @@
 #include "FichierParDefaut.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -872,4 +874,56 @@ TEST_F(BoutEnBout, LeGobeletLanceCinqDesDeuxGardesRestentAuSecondLancer) {
                 }
         EXPECT_EQ(ancres, 1);
     }
+}
+
+// With no state file the demonstration plays by itself: the real pointer glides, the dice
+// land on the mat and a score appears in YAM's column; the close box then ends the program.
+TEST_F(BoutEnBout, LaDemonstrationLanceEtMarqueAvecLeVraiPointeur) {
+    Lance();
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u) << "pas de fenêtre « Ivolane 2010 »";
+    const QImage debut = Vue(w);
+    ASSERT_FALSE(debut.isNull());
+    const QColor vert(0, 171, 0);
+    // The mat's pixels that are not green (dice), and the dark pixels of YAM's cells.
+    const QRect tapis(150, 10, 360, 200), colonne(84, 13, 24, 204);
+    const auto Des = [&](const QImage &v) {
+        int n = 0;
+        for (int yy = tapis.top(); yy <= tapis.bottom(); ++yy)
+            for (int xx = tapis.left(); xx <= tapis.right(); ++xx)
+                n += v.pixelColor(xx, yy) != vert;
+        return n;
+    };
+    const auto Chiffres = [&](const QImage &v) {
+        int n = 0;
+        for (int yy = colonne.top(); yy <= colonne.bottom(); ++yy)
+            for (int xx = colonne.left(); xx <= colonne.right(); ++xx)
+                n += qGray(v.pixel(xx, yy)) < 100;
+        return n;
+    };
+    const int desAuDebut = Des(debut), chiffresAuDebut = Chiffres(debut);
+    bool lance = false, marque = false;
+    std::set<std::pair<int, int>> pointeur;
+    QElapsedTimer t;
+    t.start();
+    while (!(lance && marque) && t.elapsed() < 90000 && jeu.state() == QProcess::Running) {
+        QThread::msleep(200);
+        Window racine = 0, enfant = 0;
+        int rx = 0, ry = 0, cx = 0, cy = 0;
+        unsigned int masque = 0;
+        XQueryPointer(x, DefaultRootWindow(x), &racine, &enfant, &rx, &ry, &cx, &cy, &masque);
+        pointeur.insert({rx, ry});
+        const QImage v = Capture(Place(w));
+        if (v.isNull())
+            continue;
+        lance = lance || Des(v) > desAuDebut + 200;
+        marque = marque || Chiffres(v) > chiffresAuDebut + 10;
+    }
+    Capture(Place(w)).save(dossier.filePath(QStringLiteral("demonstration.png")));
+    EXPECT_TRUE(lance) << "aucun dé sur le tapis";
+    EXPECT_TRUE(marque) << "rien d'écrit dans la colonne de YAM";
+    EXPECT_GT(pointeur.size(), 5u) << "le pointeur n'a pas glissé";
+
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
 }

@@ -257,9 +257,9 @@ class BoutEnBout : public ::testing::Test {
 
     // Where the pointer is, from the client area's corner of `w`, once it is at `attendu` or
     // after a few seconds (the window manager moves the window on its own time).
-    QPoint PointeurSurLeClient(Window w, QPoint attendu) {
+    QPoint PointeurSurLeClient(Window w, QPoint attendu, int essais = 60) {
         QPoint vu(-1, -1);
-        for (int essai = 0; essai < 60; ++essai) {
+        for (int essai = 0; essai < essais; ++essai) {
             Window racine = 0, enfant = 0;
             int rx = 0, ry = 0, cx = 0, cy = 0;
             unsigned int masque = 0;
@@ -344,6 +344,17 @@ void AttendImage(const QImage &vue, QPoint coin, const QString &nom, QRect cadre
     EXPECT_EQ(differents, 0) << nom.toStdString();
 }
 
+// True when the screen shows the picture's opaque pixels exactly at `coin`.
+bool MontreImage(const QImage &vue, QPoint coin, const QString &nom) {
+    const QImage dessin(QStringLiteral(IVOLANE_IMAGES "/%1.png").arg(nom));
+    for (int y = 0; y < dessin.height(); ++y)
+        for (int x = 0; x < dessin.width(); ++x)
+            if (qAlpha(dessin.pixel(x, y)) == 255 && (vue.pixel(coin.x() + x, coin.y() + y) &
+                                                      0xffffff) != (dessin.pixel(x, y) & 0xffffff))
+                return false;
+    return !dessin.isNull();
+}
+
 } // namespace
 
 TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
@@ -354,7 +365,14 @@ TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
     const QRect place = Place(w);
     EXPECT_EQ(place.size(), QSize(528, 339));
 
-    const QImage v = Vue(w);
+    // The demonstration starts at once: while the computer holds the full cup up the OK
+    // button is away, so the window is looked at with the cup at rest.
+    QImage v = Vue(w);
+    for (int essai = 0; essai < 100 && !MontreImage(v, {461, 305}, QStringLiteral("ok_repos"));
+         ++essai) {
+        QThread::msleep(50);
+        v = Vue(w);
+    }
     ASSERT_FALSE(v.isNull());
     const QColor vert(0, 171, 0), contour(0, 128, 0);
     EXPECT_EQ(v.pixelColor(400, 100), vert);
@@ -377,8 +395,8 @@ TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
     // The demonstration plays at once: the computer glides the real pointer from its start
     // at window point (380, 339) over the cup to the mat's rest point, window (500, 264) or
     // client (497, 241), where it thinks, also when a window manager framed the window after
-    // it was shown.
-    EXPECT_EQ(PointeurSurLeClient(w, QPoint(497, 241)), QPoint(497, 241));
+    // it was shown. The throw between the two takes a few seconds.
+    EXPECT_EQ(PointeurSurLeClient(w, QPoint(497, 241), 600), QPoint(497, 241));
 
     FermeParLaCase(w);
     EXPECT_EQ(Fin(), 0);

@@ -70,15 +70,48 @@ apres=$(processeur)
 echo "Processeur pendant que l'ordinateur joue ($duree s) : $(awk -v n=$((apres - avant)) -v d="$duree" \
     'BEGIN {printf "%.0f ms (%.1f %% d\047un cœur)", n / 1e6, n / 1e9 / d * 100}')"
 
-# A whole turn ends with a score on the sheet, which needs the throw: the state file, saved
-# by the quit button, tells the turns apart. Until the throw lands the computer does not score
-# and these figures stay unknown.
-if grep -q "Lance()" "$racine/ui/Tapis.cpp" && ! grep -q "DebutLancer" "$racine/ui/Tapis.cpp"; then
-    echo "Durée d'un tour de l'ordinateur : n/a (le lancer n'est pas encore là)"
-    echo "Processeur entre deux tours : n/a"
-    exit 0
+# A whole turn: the computer goes to the sheet once a turn, to score, so a turn is the time
+# between two arrivals of the pointer on YAM's column (client x 75..115, the sheet's rows).
+eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+arrivees=()
+dedans=0
+limite=$(($(maintenant) + 90 * 1000000000))
+while [ "${#arrivees[@]}" -lt 3 ] && [ "$(maintenant)" -lt "$limite" ]; do
+    read -r x y < <(pointeur)
+    cx=$((x - X)) cy=$((y - Y))
+    if [ "$cx" -ge 75 ] && [ "$cx" -le 115 ] && [ "$cy" -ge 13 ] && [ "$cy" -le 216 ]; then
+        [ "$dedans" -eq 0 ] && arrivees+=("$(maintenant)")
+        dedans=1
+    else
+        dedans=0
+    fi
+    sleep 0.005
+done
+if [ "${#arrivees[@]}" -ge 3 ]; then
+    echo "Durée d'un tour de l'ordinateur : $(awk -v a="${arrivees[1]}" -v b="${arrivees[2]}" \
+        'BEGIN {printf "%.1f s", (b - a) / 1e9}')"
+else
+    echo "Durée d'un tour de l'ordinateur : n/a (l'ordinateur n'est pas venu marquer)"
 fi
-# TODO once the throw and the scoring are in: time a turn from the sheet's changes (the
-# column's name repainted) and the processor between two turns.
-echo "Durée d'un tour de l'ordinateur : n/a"
-echo "Processeur entre deux tours : n/a"
+
+# Between turns the game waits for a person: a game of two people, nobody playing.
+kill "$jeu" 2>/dev/null || true
+wait "$jeu" 2>/dev/null || true
+{
+    for _ in 1 2 3 4 5 6 7 8; do printf '%042d\r\n' 0 | tr 0 9; done
+    printf 'Alice,Bob, \r\n'
+    for _ in $(seq 0 10); do printf '%031d\r\n' 0; done
+    printf '111110000000031151\r\n'
+} > ETAT.YAM
+XDG_RUNTIME_DIR="$essai" "$programme" 2>/dev/null &
+jeu=$!
+for _ in $(seq 1 2000); do
+    xdotool search --onlyvisible --name '^Ivolane 2010$' >/dev/null 2>&1 && break
+    sleep 0.005
+done
+sleep 1
+avant=$(processeur)
+sleep "$duree"
+apres=$(processeur)
+echo "Processeur entre deux tours ($duree s) : $(awk -v n=$((apres - avant)) -v d="$duree" \
+    'BEGIN {printf "%.0f ms (%.1f %% d\047un cœur)", n / 1e6, n / 1e9 / d * 100}')"

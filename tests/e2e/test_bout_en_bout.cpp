@@ -2,6 +2,7 @@
 #include "FichierParDefaut.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -255,9 +257,9 @@ class BoutEnBout : public ::testing::Test {
 
     // Where the pointer is, from the client area's corner of `w`, once it is at `attendu` or
     // after a few seconds (the window manager moves the window on its own time).
-    QPoint PointeurSurLeClient(Window w, QPoint attendu, int delaiMs = 3000) {
+    QPoint PointeurSurLeClient(Window w, QPoint attendu, int essais = 60) {
         QPoint vu(-1, -1);
-        for (int essai = 0; essai < delaiMs / 50; ++essai) {
+        for (int essai = 0; essai < essais; ++essai) {
             Window racine = 0, enfant = 0;
             int rx = 0, ry = 0, cx = 0, cy = 0;
             unsigned int masque = 0;
@@ -324,9 +326,9 @@ class BoutEnBout : public ::testing::Test {
 
 // Where the opaque pixels of the picture (of its frame `cadre`, for a sprite sheet) are,
 // the screen shows exactly them.
-// How many opaque pixels of the picture the screen does not show; -1 when it has none.
-int Differences(const QImage &vue, QPoint coin, const QString &nom, QRect cadre = {}) {
+void AttendImage(const QImage &vue, QPoint coin, const QString &nom, QRect cadre = {}) {
     QImage dessin(QStringLiteral(IVOLANE_IMAGES "/%1.png").arg(nom));
+    ASSERT_FALSE(dessin.isNull()) << nom.toStdString();
     if (cadre.isValid())
         dessin = dessin.copy(cadre);
     int differents = 0, compares = 0;
@@ -338,11 +340,19 @@ int Differences(const QImage &vue, QPoint coin, const QString &nom, QRect cadre 
                     (dessin.pixel(x, y) & 0xffffff))
                     ++differents;
             }
-    return compares > 0 ? differents : -1;
+    EXPECT_GT(compares, 0) << nom.toStdString();
+    EXPECT_EQ(differents, 0) << nom.toStdString();
 }
 
-void AttendImage(const QImage &vue, QPoint coin, const QString &nom, QRect cadre = {}) {
-    EXPECT_EQ(Differences(vue, coin, nom, cadre), 0) << nom.toStdString();
+// True when the screen shows the picture's opaque pixels exactly at `coin`.
+bool MontreImage(const QImage &vue, QPoint coin, const QString &nom) {
+    const QImage dessin(QStringLiteral(IVOLANE_IMAGES "/%1.png").arg(nom));
+    for (int y = 0; y < dessin.height(); ++y)
+        for (int x = 0; x < dessin.width(); ++x)
+            if (qAlpha(dessin.pixel(x, y)) == 255 && (vue.pixel(coin.x() + x, coin.y() + y) &
+                                                      0xffffff) != (dessin.pixel(x, y) & 0xffffff))
+                return false;
+    return !dessin.isNull();
 }
 
 } // namespace
@@ -355,10 +365,18 @@ TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
     const QRect place = Place(w);
     EXPECT_EQ(place.size(), QSize(528, 339));
 
-    const QImage v = Vue(w);
+    // The demonstration starts at once: while the computer holds the full cup up the OK
+    // button is away, so the window is looked at with the cup at rest.
+    QImage v = Vue(w);
+    for (int essai = 0; essai < 100 && !MontreImage(v, {461, 305}, QStringLiteral("ok_repos"));
+         ++essai) {
+        QThread::msleep(50);
+        v = Vue(w);
+    }
     ASSERT_FALSE(v.isNull());
     const QColor vert(0, 171, 0), contour(0, 128, 0);
-    EXPECT_EQ(v.pixelColor(400, 100), vert);
+    // Above row 1, where no die ever lies, whatever the computer's throw has reached.
+    EXPECT_EQ(v.pixelColor(400, 10), vert);
     EXPECT_EQ(v.pixelColor(300, 20), vert);
     EXPECT_EQ(v.pixelColor(0, 150), contour);
     EXPECT_EQ(v.pixelColor(527, 150), contour);
@@ -373,16 +391,13 @@ TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
     AttendImage(v, {134, 303}, QStringLiteral("outils_repos"));
     AttendImage(v, {197, 303}, QStringLiteral("quitter_repos"));
     AttendImage(v, {233, 303}, QStringLiteral("logo_repos"));
-    // The demonstration plays at once: by the time of the picture the computer may already
-    // be showing its full cup where the cup button was.
-    EXPECT_TRUE(Differences(v, {461, 305}, QStringLiteral("ok_repos")) == 0 ||
-                Differences(v, {461, 305}, QStringLiteral("GodetPlein")) == 0);
+    AttendImage(v, {461, 305}, QStringLiteral("ok_repos"));
 
-    // The computer glides the real pointer from its start at window point (380, 339) to the
-    // cup, throws, and glides to the mat's rest point, window (500, 264) or client
-    // (497, 241), where it thinks, also when a window manager framed the window after it was
-    // shown.
-    EXPECT_EQ(PointeurSurLeClient(w, QPoint(497, 241), 15000), QPoint(497, 241));
+    // The demonstration plays at once: the computer glides the real pointer from its start
+    // at window point (380, 339) over the cup to the mat's rest point, window (500, 264) or
+    // client (497, 241), where it thinks, also when a window manager framed the window after
+    // it was shown. The throw between the two takes a few seconds.
+    EXPECT_EQ(PointeurSurLeClient(w, QPoint(497, 241), 600), QPoint(497, 241));
 
     FermeParLaCase(w);
     EXPECT_EQ(Fin(), 0);
@@ -878,4 +893,56 @@ TEST_F(BoutEnBout, LeGobeletLanceCinqDesDeuxGardesRestentAuSecondLancer) {
                 }
         EXPECT_EQ(ancres, 1);
     }
+}
+
+// With no state file the demonstration plays by itself: the real pointer glides, the dice
+// land on the mat and a score appears in YAM's column; the close box then ends the program.
+TEST_F(BoutEnBout, LaDemonstrationLanceEtMarqueAvecLeVraiPointeur) {
+    Lance();
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u) << "pas de fenêtre « Ivolane 2010 »";
+    const QImage debut = Vue(w);
+    ASSERT_FALSE(debut.isNull());
+    const QColor vert(0, 171, 0);
+    // The mat's pixels that are not green (dice), and the dark pixels of YAM's cells.
+    const QRect tapis(150, 10, 360, 200), colonne(84, 13, 24, 204);
+    const auto Des = [&](const QImage &v) {
+        int n = 0;
+        for (int yy = tapis.top(); yy <= tapis.bottom(); ++yy)
+            for (int xx = tapis.left(); xx <= tapis.right(); ++xx)
+                n += v.pixelColor(xx, yy) != vert;
+        return n;
+    };
+    const auto Chiffres = [&](const QImage &v) {
+        int n = 0;
+        for (int yy = colonne.top(); yy <= colonne.bottom(); ++yy)
+            for (int xx = colonne.left(); xx <= colonne.right(); ++xx)
+                n += qGray(v.pixel(xx, yy)) < 100;
+        return n;
+    };
+    const int desAuDebut = Des(debut), chiffresAuDebut = Chiffres(debut);
+    bool lance = false, marque = false;
+    std::set<std::pair<int, int>> pointeur;
+    QElapsedTimer t;
+    t.start();
+    while (!(lance && marque) && t.elapsed() < 90000 && jeu.state() == QProcess::Running) {
+        QThread::msleep(200);
+        Window racine = 0, enfant = 0;
+        int rx = 0, ry = 0, cx = 0, cy = 0;
+        unsigned int masque = 0;
+        XQueryPointer(x, DefaultRootWindow(x), &racine, &enfant, &rx, &ry, &cx, &cy, &masque);
+        pointeur.insert({rx, ry});
+        const QImage v = Capture(Place(w));
+        if (v.isNull())
+            continue;
+        lance = lance || Des(v) > desAuDebut + 200;
+        marque = marque || Chiffres(v) > chiffresAuDebut + 10;
+    }
+    Capture(Place(w)).save(dossier.filePath(QStringLiteral("demonstration.png")));
+    EXPECT_TRUE(lance) << "aucun dé sur le tapis";
+    EXPECT_TRUE(marque) << "rien d'écrit dans la colonne de YAM";
+    EXPECT_GT(pointeur.size(), 5u) << "le pointeur n'a pas glissé";
+
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
 }

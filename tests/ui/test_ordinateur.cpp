@@ -3,10 +3,16 @@
 #include "Banc.h"
 #include "General.h"
 #include "Glisse.h"
+#include "Info.h"
+#include "Outils.h"
 #include "Pompe.h"
+#include "Regles.h"
+#include "Resultat.h"
 #include "Souris.h"
 #include "Stopyam.h"
+#include "Systeme.h"
 #include "Tapis.h"
+#include "Tour.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,15 +39,26 @@ class Ordi : public Banc {
         ASSERT_TRUE(CreeFenetres());
         CadreGeneral->show();
         TraiteMessages();
-        Jeu.NbJoueurs = 1;
-        Jeu.JoueurCourant = 1;
-        Jeu.Joueurs[1] = "YAM";
-        Jeu.NumLancer = 2;
-        Jeu.NumTour = 1;
-        for (std::size_t i = 1; i <= 5; ++i)
-            Jeu.Des[i].Valeur = static_cast<std::int32_t>(i);
+        // The demonstration's roster as the game reads it, its first turn after one throw:
+        // five dice on the mat, none aside.
+        Jeu.ListeEngages = "YAM";
+        CadreGeneral->Tableau(true);
+        NouvellePartie(Jeu);
+        CadreGeneral->InitTableau(true);
+        ASSERT_EQ(Jeu.Joueurs[1], "YAM");
+        ApresUnLancer();
         souris.position = Ecran({380, 339});
         souris.trajet.clear();
+    }
+
+    // The first column's turn after its first throw: five dice on the mat, none aside.
+    static void ApresUnLancer() {
+        Jeu.JoueurCourant = 1;
+        Jeu.NumLancer = 2;
+        Jeu.DesEnJeu = 5;
+        for (std::size_t i = 1; i <= 5; ++i)
+            Jeu.Des[i].Valeur = static_cast<std::int32_t>(i);
+        CadreGeneral->Range_des();
     }
 
     static QPoint Ecran(TPointFenetre p) {
@@ -122,6 +140,7 @@ TEST_F(Ordi, ChaqueEtapeGlisseVersSaCibleEtDonneLaSuivante) {
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom + " " + std::to_string(c.etape));
+        ApresUnLancer();
         Jeu.Joueurs[1] = c.nom;
         Jeu.EtapeOrdi = c.etape;
         Jeu.LigneChoisie = c.ligne;
@@ -376,18 +395,293 @@ TEST_F(Ordi, UnBureauQuiRefuseDeBougerLePointeurVoitCeluiDeLOrdinateur) {
     EXPECT_EQ((TPointFenetre{Jeu.SourisX, Jeu.SourisY}), Depart);
 }
 
-// Aims that keep missing (here the throw and the scoring never change the sheet) end with the
-// column handed to the person instead of a computer that plays on for ever.
+// Aims that keep missing (here a hand on the mouse pulls the pointer off the sheet as soon as
+// each glide has put it on its cell, so no score is ever written) end with the column handed
+// to the person instead of a computer that plays on for ever.
 TEST_F(Ordi, UnTourQuiNeMarqueJamaisFinitParRendreLaColonne) {
     Jeu.NumLancer = 4; // three throws made: the computer must score
     Jeu.EtapeOrdi = 1;
+    QTimer main;
+    QObject::connect(&main, &QTimer::timeout, [this] { souris.position = Ecran(Depart); });
+    main.start(0);
     int tops = 0;
     while (Jeu.Joueurs[1] == "YAM" && tops < 1000) {
         CadreGeneral->SurveilleMouse();
         ++tops;
     }
+    main.stop();
+    for (std::size_t ligne = 1; ligne <= 14; ++ligne)
+        EXPECT_EQ(Jeu.Scores[ligne][1], CaseVide) << ligne;
     EXPECT_EQ(Jeu.Joueurs[1], "XXX");
     EXPECT_FALSE(Jeu.JeuAuto);
     EXPECT_EQ(Jeu.EtapeOrdi, 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+namespace {
+
+// A pointer that, each time the game reads it, looks at what changed in the game since its
+// last read: whatever changed was done by the last act, at the point that read gave.
+class SourisTemoin final : public ISouris {
+  public:
+    QPoint Position() override {
+        Constate();
+        avant = Jeu;
+        lu = position;
+        return position;
+    }
+    void Deplace(QPoint ecran) override { position = ecran; }
+    bool BoutonGauche() override { return false; }
+
+    // Where the window's own reading of the pointer was when the game last read it.
+    static TPointFenetre Fenetre(QPoint ecran) {
+        const QPoint p = CadreGeneral->mapFromGlobal(ecran);
+        return {p.x() + TCadreGeneral::BordX, p.y() + TCadreGeneral::BordY};
+    }
+    void Constate() {
+        if (!lu)
+            return;
+        const TPointFenetre p = Fenetre(*lu);
+        // A throw counts one more; the first of a turn comes after 5, the turn passed on. A
+        // new game's 1 is no throw.
+        const bool lance = (Jeu.NumLancer == avant.NumLancer + 1 && Jeu.NumLancer != 5) ||
+                           (avant.NumLancer == 5 && Jeu.NumLancer == 2);
+        if (lance) {
+            ++lancers;
+            Note('L');
+            // On the cup, as a click on it.
+            const QPoint client(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY);
+            EXPECT_TRUE(CadreGeneral->PixigneOK->geometry().contains(client))
+                << "throw at " << p.X << "," << p.Y;
+            return;
+        }
+        // A turn passed on empties the slots for the next player: no die was moved.
+        for (std::size_t i = 1; i <= 5 && Jeu.NumLancer == avant.NumLancer; ++i) {
+            if (!avant.DeDeCote[i] && Jeu.DeDeCote[i]) {
+                ++effaces;
+                Note('E');
+                const std::optional<TDeSurTapis> de = DeSousPointeur(avant, p.X, p.Y);
+                EXPECT_TRUE(de && de->n == static_cast<int>(i))
+                    << "die " << i << " set aside from " << p.X << "," << p.Y;
+            }
+            if (avant.DeDeCote[i] && !Jeu.DeDeCote[i]) {
+                ++reposes;
+                Note('R');
+                EXPECT_EQ(PlaceDuBac(p.X, p.Y), std::optional<int>(static_cast<int>(i)))
+                    << "die " << i << " put back from " << p.X << "," << p.Y;
+            }
+        }
+        const int joueur = avant.JoueurCourant;
+        if (joueur < 1 || joueur > MaxJoueurs)
+            return;
+        const auto j = static_cast<std::size_t>(joueur);
+        std::vector<int> ecrites;
+        for (std::size_t l = 1; l <= 14; ++l)
+            if (avant.Scores[l][j] == CaseVide && Jeu.Scores[l][j] != CaseVide)
+                ecrites.push_back(static_cast<int>(l));
+        if (ecrites.empty())
+            return;
+        ++marques;
+        Note('M');
+        const int ligne = LigneSousPointeur(avant.NbJoueurs, p.X, p.Y);
+        EXPECT_GE(ligne, 1) << "score from " << p.X << "," << p.Y;
+        // The second Yam writes its bonus instead of the row clicked.
+        for (int l : ecrites)
+            EXPECT_TRUE(l == ligne || l == 14) << l << " written from row " << ligne;
+        if (ligne >= 1) {
+            EXPECT_LE(std::abs(p.X - CibleFeuille(ligne, joueur).X), BandeGlisse);
+        }
+    }
+
+    QPoint position;
+    std::optional<QPoint> lu;
+    TEtatJeu avant;
+    int lancers = 0, effaces = 0, reposes = 0, marques = 0;
+    // Each act and the column it was for: L a throw, E a die set aside, R one put back, M a
+    // score.
+    std::string actes;
+    void Note(char acte) {
+        actes += acte;
+        actes += static_cast<char>('0' + avant.JoueurCourant);
+    }
+};
+
+} // namespace
+
+// The demonstration plays a whole game and goes on into the next: every throw, every die set
+// aside or back and every score was done with the pointer on the cup, the die, the slot or
+// the cell, as a click; the record column keeps the better sheet; no turn loops.
+TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
+    SourisTemoin temoin;
+    temoin.position = Ecran(Depart);
+    ChoisirSouris(&temoin);
+    CadreGeneral->Timer1->Enabled(false);
+    // The messages and the hall of fame are closed as soon as they show.
+    struct Fermeur : QObject {
+        int palmares = 0;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            if (e->type() == QEvent::Show && o == Infobox)
+                QTimer::singleShot(0, [] { Infobox->Sortie(); });
+            if (e->type() == QEvent::Show && o == Palmares) {
+                ++palmares;
+                QTimer::singleShot(0, [] { Palmares->Pixigne1->OnClick(); });
+            }
+            return false;
+        }
+    } fermeur;
+    qApp->installEventFilter(&fermeur);
+
+    Jeu.ListeEngages = "YAM";
+    CadreGeneral->Tableau(true);
+    NouvellePartie(Jeu);
+    CadreGeneral->InitTableau(true);
+    ASSERT_TRUE(EstDemonstration(Jeu));
+    // TOP's record, a poor one the first game should beat.
+    for (std::size_t l = 1; l <= 13; ++l)
+        Jeu.Scores[l][2] = 0;
+    CalculeTotaux(Jeu, 2);
+    CadreGeneral->PlaceVisage();
+
+    int tops = 0;
+    bool nouvellePartie = false;
+    std::int32_t lancersApres = 0;
+    while (tops < 400 && lancersApres < 2) {
+        const TEtatJeu avant = Jeu;
+        const int lancers = temoin.lancers;
+        CadreGeneral->SurveilleMouse();
+        ++tops;
+        if (Jeu.NumTour < avant.NumTour) {
+            // A new sheet: TOP has kept the better of the two.
+            nouvellePartie = true;
+            const std::size_t meilleure = avant.Totaux[2] < avant.Totaux[1] ? 1 : 2;
+            for (std::size_t l = 1; l <= LigneBonus; ++l)
+                EXPECT_EQ(Jeu.Scores[l][2], avant.Scores[l][meilleure]) << l;
+        }
+        if (nouvellePartie)
+            lancersApres += temoin.lancers - lancers;
+    }
+    qApp->removeEventFilter(&fermeur);
+    ChoisirSouris(&souris);
+    EXPECT_TRUE(nouvellePartie);
+    EXPECT_GE(lancersApres, 2);
+    // The demonstration's end shows no hall of fame.
+    EXPECT_EQ(fermeur.palmares, 0);
+    EXPECT_GE(temoin.marques, 13);
+    EXPECT_GE(temoin.lancers, 13);
+    EXPECT_GT(temoin.effaces, 0);
+    EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+}
+
+// Two computer columns: the second scores the game's last cell, the hall of fame shows and is
+// closed, and the computer's next act is the new game's first throw.
+TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
+    SourisTemoin temoin;
+    temoin.position = Ecran(Depart);
+    ChoisirSouris(&temoin);
+    CadreGeneral->Timer1->Enabled(false);
+    struct Fermeur : QObject {
+        int palmares = 0;
+        bool derniereEcrite = false;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            if (e->type() == QEvent::Show && o == Infobox)
+                QTimer::singleShot(0, [] { Infobox->Sortie(); });
+            if (e->type() == QEvent::Show && o == Palmares) {
+                ++palmares;
+                derniereEcrite = Jeu.Scores[13][2] != CaseVide;
+                QTimer::singleShot(0, [] { Palmares->Pixigne1->OnClick(); });
+            }
+            return false;
+        }
+    } fermeur;
+    qApp->installEventFilter(&fermeur);
+
+    Jeu.ListeEngages = "YAM,YAM";
+    CadreGeneral->Tableau(true);
+    NouvellePartie(Jeu);
+    CadreGeneral->InitTableau(true);
+    ASSERT_EQ(Jeu.NbJoueurs, 2);
+    ASSERT_FALSE(EstDemonstration(Jeu));
+    // Every cell written but the second column's Chance, its last throw made.
+    for (std::size_t l = 1; l <= 13; ++l)
+        for (std::size_t j = 1; j <= 2; ++j)
+            Jeu.Scores[l][j] = 0;
+    Jeu.Scores[13][2] = CaseVide;
+    CalculeTotaux(Jeu, 1);
+    CalculeTotaux(Jeu, 2);
+    CadreGeneral->Rempli_Tableau(1);
+    CadreGeneral->Rempli_Tableau(2);
+    Jeu.NumTour = 13;
+    Jeu.JoueurCourant = 2;
+    Jeu.NumLancer = 4;
+    Jeu.DesEnJeu = 5;
+    for (std::size_t i = 1; i <= 5; ++i)
+        Jeu.Des[i].Valeur = static_cast<std::int32_t>(i);
+    CadreGeneral->Range_des();
+    Jeu.EtapeOrdi = 1;
+    CadreGeneral->PlaceVisage();
+
+    int tops = 0;
+    while (tops < 20 && temoin.actes.find('L') == std::string::npos) {
+        CadreGeneral->SurveilleMouse();
+        ++tops;
+    }
+    qApp->removeEventFilter(&fermeur);
+    ChoisirSouris(&souris);
+    EXPECT_EQ(fermeur.palmares, 1);
+    // The last cell scored before the hall of fame, then the first column's throw and
+    // nothing in between.
+    EXPECT_TRUE(fermeur.derniereEcrite);
+    EXPECT_EQ(temoin.actes.substr(0, 4), "M2L1");
+    EXPECT_EQ(Jeu.NumTour, 1);
+    EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+    EXPECT_EQ(Jeu.Joueurs[2], "YAM");
+}
+
+// The real parameters dialog's new game, asked for while the computer thinks: the pause ends
+// on the new sheet, nothing of the old turn is played, and the computer's next act is the new
+// game's first throw.
+TEST_F(Ordi, UneNouvellePartieDuDialoguePendantLaPauseRepartDuLancer) {
+    SourisTemoin temoin;
+    temoin.position = Ecran(Depart);
+    ChoisirSouris(&temoin);
+    CadreGeneral->Timer1->Enabled(false);
+    Jeu.Scores[1][1] = 3;
+    CalculeTotaux(Jeu, 1);
+    CadreGeneral->Rempli_Tableau(1);
+    Jeu.NumTour = 4;
+    Jeu.EtapeOrdi = 2;
+    bool aide = false, dialogue = false;
+    std::function<void()> geste = [&] {
+        // Wait for the pause of the thought, under the help cursor.
+        if (!QApplication::overrideCursor()) {
+            QTimer::singleShot(0, geste);
+            return;
+        }
+        aide = true;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<TOKBottomDlgParam *>(QApplication::activeModalWidget());
+            dialogue = d != nullptr;
+            if (d)
+                d->Pixigne3->OnClick();
+        });
+        CadreGeneral->PixigneOutils->OnClick();
+    };
+    Pendant(geste);
+    CadreGeneral->SurveilleMouse();
+    EXPECT_TRUE(aide);
+    EXPECT_TRUE(dialogue);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+    EXPECT_EQ(Jeu.NumTour, 1);
+    EXPECT_EQ(Jeu.EtapeOrdi, 1);
+    EXPECT_FALSE(Jeu.JeuAuto);
+    for (std::size_t l = 1; l <= 14; ++l)
+        EXPECT_EQ(Jeu.Scores[l][1], CaseVide) << l;
+    // Nothing of the old turn: no die moved, no score.
+    EXPECT_EQ(temoin.actes, "");
+
+    CadreGeneral->SurveilleMouse();
+    ChoisirSouris(&souris);
+    ASSERT_GE(temoin.actes.size(), 2u);
+    EXPECT_EQ(temoin.actes.substr(0, 2), "L1");
 }

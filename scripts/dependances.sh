@@ -11,6 +11,8 @@ PAQUETS=(
     nlohmann-json3-dev
     # tests: logic, fuzzing, end to end under a virtual screen, bare and under a window manager
     googletest libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils xauth libx11-dev openbox
+    # end to end on a Wayland desktop
+    weston
     # the window benchmark reads the first frame's pixels
     imagemagick
 )

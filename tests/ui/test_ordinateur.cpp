@@ -1,11 +1,14 @@
 // The computer's turn: its steps, its glides and where they stop, the take-overs, its moves of the
 // dice.
+#include "Aide.h"
+#include "Apropos.h"
 #include "Banc.h"
 #include "General.h"
 #include "Glisse.h"
 #include "Info.h"
 #include "Outils.h"
 #include "Pompe.h"
+#include "Quitter.h"
 #include "Regles.h"
 #include "Resultat.h"
 #include "Souris.h"
@@ -684,4 +687,57 @@ TEST_F(Ordi, UneNouvellePartieDuDialoguePendantLaPauseRepartDuLancer) {
     ChoisirSouris(&souris);
     ASSERT_GE(temoin.actes.size(), 2u);
     EXPECT_EQ(temoin.actes.substr(0, 2), "L1");
+}
+
+// The help, about and quit buttons work in the computer's pause: their window opens, and once
+// it is closed the turn goes on to its score.
+TEST_F(Ordi, LesBoutonsDeLaFenetreMarchentPendantLaPauseEtLeTourContinue) {
+    struct Cas {
+        const char *nom;
+        TPixigne *TCadreGeneral::*bouton;
+        std::function<QWidget *()> fenetre;
+        std::function<void()> ferme;
+    };
+    const Cas cas[] = {
+        {"aide", &TCadreGeneral::PixigneAide, [] { return OKBottomDlgAide; },
+         [] { OKBottomDlgAide->PixigneQuitter->OnClick(); }},
+        {"à propos", &TCadreGeneral::PixigneLogo, [] { return OKBottomDlgLogo; },
+         [] { OKBottomDlgLogo->Pixigne2->OnClick(); }},
+        {"quitter", &TCadreGeneral::PixigneQuitter, [] { return QuitterBox; },
+         [] { QuitterBox->PixigneAnnule->OnClick(); }},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        NouvellePartie(Jeu);
+        CadreGeneral->InitTableau(true);
+        ApresUnLancer();
+        SourisTemoin temoin;
+        temoin.position = Ecran(Depart);
+        ChoisirSouris(&temoin);
+        CadreGeneral->Timer1->Enabled(false);
+        Jeu.EtapeOrdi = 2;
+        bool ouverte = false;
+        std::function<void()> geste = [&] {
+            // Wait for the pause of the thought, under the help cursor.
+            if (!QApplication::overrideCursor()) {
+                QTimer::singleShot(0, geste);
+                return;
+            }
+            QTimer::singleShot(0, [&] {
+                ouverte = QApplication::activeModalWidget() == c.fenetre();
+                if (ouverte)
+                    c.ferme();
+            });
+            (CadreGeneral->*c.bouton)->OnClick();
+        };
+        Pendant(geste);
+        CadreGeneral->SurveilleMouse();
+        ChoisirSouris(&souris);
+        EXPECT_TRUE(ouverte);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+        EXPECT_NE(temoin.actes.find("M1"), std::string::npos) << temoin.actes;
+        EXPECT_EQ(Jeu.EtapeOrdi, 1);
+        EXPECT_FALSE(Jeu.JeuAuto);
+    }
 }

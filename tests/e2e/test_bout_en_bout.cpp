@@ -1,4 +1,5 @@
 // The real program on a virtual screen: its window, its pixels, its state file, its ways out.
+#include "Demonstration.h"
 #include "FichierParDefaut.h"
 
 #include <QDir>
@@ -903,24 +904,8 @@ TEST_F(BoutEnBout, LaDemonstrationLanceEtMarqueAvecLeVraiPointeur) {
     ASSERT_NE(w, 0u) << "pas de fenêtre « Ivolane 2010 »";
     const QImage debut = Vue(w);
     ASSERT_FALSE(debut.isNull());
-    const QColor vert(0, 171, 0);
-    // The mat's pixels that are not green (dice), and the dark pixels of YAM's cells.
-    const QRect tapis(150, 10, 360, 200), colonne(84, 13, 24, 204);
-    const auto Des = [&](const QImage &v) {
-        int n = 0;
-        for (int yy = tapis.top(); yy <= tapis.bottom(); ++yy)
-            for (int xx = tapis.left(); xx <= tapis.right(); ++xx)
-                n += v.pixelColor(xx, yy) != vert;
-        return n;
-    };
-    const auto Chiffres = [&](const QImage &v) {
-        int n = 0;
-        for (int yy = colonne.top(); yy <= colonne.bottom(); ++yy)
-            for (int xx = colonne.left(); xx <= colonne.right(); ++xx)
-                n += qGray(v.pixel(xx, yy)) < 100;
-        return n;
-    };
-    const int desAuDebut = Des(debut), chiffresAuDebut = Chiffres(debut);
+    const int desAuDebut = PixelsSurLeTapis(debut),
+              chiffresAuDebut = ChiffresDeLaPremiereColonne(debut);
     bool lance = false, marque = false;
     std::set<std::pair<int, int>> pointeur;
     QElapsedTimer t;
@@ -935,8 +920,8 @@ TEST_F(BoutEnBout, LaDemonstrationLanceEtMarqueAvecLeVraiPointeur) {
         const QImage v = Capture(Place(w));
         if (v.isNull())
             continue;
-        lance = lance || Des(v) > desAuDebut + 200;
-        marque = marque || Chiffres(v) > chiffresAuDebut + 10;
+        lance = lance || PixelsSurLeTapis(v) > desAuDebut + 200;
+        marque = marque || ChiffresDeLaPremiereColonne(v) > chiffresAuDebut + 10;
     }
     Capture(Place(w)).save(dossier.filePath(QStringLiteral("demonstration.png")));
     EXPECT_TRUE(lance) << "aucun dé sur le tapis";

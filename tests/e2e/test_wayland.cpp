@@ -1,4 +1,6 @@
 // The real program on a Wayland desktop with no pointer at all: the computer plays with its own.
+#include "Demonstration.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -123,25 +125,8 @@ TEST_F(SurWayland, LaDemonstrationLanceEtMarqueAvecSonProprePointeur) {
     ASSERT_TRUE(debut) << "pas de fenêtre du jeu sur le bureau";
     debut->save(Chemin(QStringLiteral("debut.png")));
 
-    const QColor vert(0, 171, 0);
-    // The mat's pixels that are not green (dice, and the computer's small pointer), and the
-    // dark pixels of YAM's cells.
-    const QRect tapis(150, 10, 360, 200), colonne(84, 13, 24, 204);
-    const auto Des = [&](const QImage &v) {
-        int n = 0;
-        for (int yy = tapis.top(); yy <= tapis.bottom(); ++yy)
-            for (int xx = tapis.left(); xx <= tapis.right(); ++xx)
-                n += v.pixelColor(xx, yy) != vert;
-        return n;
-    };
-    const auto Chiffres = [&](const QImage &v) {
-        int n = 0;
-        for (int yy = colonne.top(); yy <= colonne.bottom(); ++yy)
-            for (int xx = colonne.left(); xx <= colonne.right(); ++xx)
-                n += qGray(v.pixel(xx, yy)) < 100;
-        return n;
-    };
-    const int desAuDebut = Des(*debut), chiffresAuDebut = Chiffres(*debut);
+    const int desAuDebut = PixelsSurLeTapis(*debut),
+              chiffresAuDebut = ChiffresDeLaPremiereColonne(*debut);
     bool lance = false, marque = false;
     QImage derniere = *debut;
     while (!(lance && marque) && t.elapsed() < 120000 && jeu.state() == QProcess::Running) {
@@ -150,8 +135,8 @@ TEST_F(SurWayland, LaDemonstrationLanceEtMarqueAvecSonProprePointeur) {
         if (!v)
             continue;
         derniere = *v;
-        lance = lance || Des(*v) > desAuDebut + 1000;
-        marque = marque || Chiffres(*v) > chiffresAuDebut + 10;
+        lance = lance || PixelsSurLeTapis(*v) > desAuDebut + 1000;
+        marque = marque || ChiffresDeLaPremiereColonne(*v) > chiffresAuDebut + 10;
     }
     derniere.save(Chemin(QStringLiteral("demonstration.png")));
     EXPECT_EQ(jeu.state(), QProcess::Running) << "le jeu s'est arrêté";

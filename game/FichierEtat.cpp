@@ -82,10 +82,14 @@ std::string Complete(std::string_view ligne, std::string_view defaut) {
 
 TResultatEtat Echec(TErreurEtat erreur, int code = errno) { return {erreur, code}; }
 
+// Longer than any file the game writes (21 lines, the roster's of eight names at most).
+constexpr std::size_t TailleMaxEcrite = 4096;
+
 // The kept bytes of the file, read through a descriptor that never waits: a pipe or a
-// device in the file's place is refused before anything is read from it. `entier` tells
-// whether they are the whole file.
-TResultatEtat LitFichier(const std::filesystem::path &chemin, std::string &octets, bool &entier) {
+// device in the file's place is refused before anything is read from it. `debut` gets the
+// file's first bytes as they are, up to one more than TailleMaxEcrite, to judge them by.
+TResultatEtat LitFichier(const std::filesystem::path &chemin, std::string &octets,
+                         std::string &debut) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
@@ -105,8 +109,10 @@ TResultatEtat LitFichier(const std::filesystem::path &chemin, std::string &octet
         return Echec(TErreurEtat::PasUnFichier, code);
     }
     TTamponEtat tampon;
+    bool encore = true;
+    debut.clear();
     std::array<char, 4096> morceau;
-    for (;;) {
+    while (encore || debut.size() <= TailleMaxEcrite) {
         const ssize_t lu = ::read(fd, morceau.data(), morceau.size());
         if (lu < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
@@ -116,13 +122,15 @@ TResultatEtat LitFichier(const std::filesystem::path &chemin, std::string &octet
             ::close(fd);
             return Echec(TErreurEtat::Illisible, code);
         }
-        if (lu == 0 || !tampon.Ajoute({morceau.data(), static_cast<std::size_t>(lu)}))
+        if (lu == 0)
             break;
+        const std::string_view lus(morceau.data(), static_cast<std::size_t>(lu));
+        if (debut.size() <= TailleMaxEcrite)
+            debut += lus.substr(0, TailleMaxEcrite + 1 - debut.size());
+        encore = encore && tampon.Ajoute(lus);
     }
     ::close(fd);
     octets = tampon.Texte();
-    // What the game writes is kept whole: a size that differs is bytes the reader dropped.
-    entier = static_cast<std::uint64_t>(infos.st_size) == octets.size();
     return {};
 }
 
@@ -463,17 +471,16 @@ bool EtatAbime(std::string_view octets) {
 TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
     RetireTemporaires(dossier);
     const auto chemin = dossier / NomFichierEtat;
-    std::string octets;
-    bool entier = true;
+    std::string octets, debut;
     TResultatEtat resultat;
-    if (const TResultatEtat lu = LitFichier(chemin, octets, entier); !lu) {
+    if (const TResultatEtat lu = LitFichier(chemin, octets, debut); !lu) {
         if (lu.Erreur != TErreurEtat::Creation)
             return lu;
         // No file at all: the default one, which is known without reading it back.
         if (const TResultatEtat ecrit = EcrireEtat(e, true, dossier); !ecrit)
             return ecrit;
         octets = ContenuEtat(e, true);
-    } else if (!entier || EtatAbime(octets)) {
+    } else if (debut.size() > TailleMaxEcrite || EtatAbime(debut)) {
         // The next save replaces the file: what is left of the game in it is kept aside.
         resultat.Abime = true;
         const auto copie = dossier / NomCopieAbimee;

@@ -1068,6 +1068,10 @@ TEST(FichierEtat, CeQuiEstAbimeEtCeQuiNeLEstPas) {
     ASSERT_EQ(partie.substr(ligneTapis - 2, 2), "\r\n");
     std::string lf = partie;
     lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
+    // a roster line longer than the reader keeps
+    TEtatJeu huit = PartieEnCours();
+    for (std::size_t k = 1; k <= 8; ++k)
+        huit.Joueurs[k] = std::string(20, static_cast<char>('a' + k));
     const struct {
         const char *quoi;
         std::string octets;
@@ -1075,6 +1079,7 @@ TEST(FichierEtat, CeQuiEstAbimeEtCeQuiNeLEstPas) {
     } cas[] = {
         {"a game the game wrote", partie, false},
         {"the default file", ContenuEtat(PartieEnCours(), true), false},
+        {"eight names of 20 characters", ContenuEtat(huit, false), false},
         {"a die of 9, round 99, player 9", Remplace(partie.size() - 20, "963999999999999999"),
          false},
         {"letters in a score, a mat code out of range", Remplace(3, "abc"), false},
@@ -1139,17 +1144,22 @@ TEST_F(FichierEtatDossier, UnFichierAbimeEstGardeDeCotePuisRepare) {
     EXPECT_EQ(LitOctets(Fichier()), "coupé");
 }
 
-TEST_F(FichierEtatDossier, UnFichierEditeALaMainNeLaissePasDeCopie) {
+TEST_F(FichierEtatDossier, UnFichierEditeALaMainOuAuxLongsNomsNeLaissePasDeCopie) {
     std::string edite = ContenuEtat(PartieEnCours(), false);
     edite.replace(edite.size() - 20, 5, "99999");
-    Ecrit(Fichier(), edite);
-    TEtatJeu e;
-    const TResultatEtat lu = LireEtat(e, dossier);
-    ASSERT_TRUE(lu);
-    EXPECT_FALSE(lu.Abime);
-    EXPECT_EQ(e.Des[1].Valeur, 6); // brought back into range as ever
-    EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
-    EXPECT_EQ(LitOctets(Fichier()), edite);
+    TEtatJeu huit = PartieEnCours();
+    for (std::size_t k = 1; k <= 8; ++k)
+        huit.Joueurs[k] = std::string(20, static_cast<char>('a' + k));
+    for (const std::string &octets : {edite, ContenuEtat(huit, false)}) {
+        Ecrit(Fichier(), octets);
+        TEtatJeu e;
+        const TResultatEtat lu = LireEtat(e, dossier);
+        ASSERT_TRUE(lu);
+        EXPECT_FALSE(lu.Abime);
+        EXPECT_EQ(e.Des[1].Valeur, 6); // brought back into range as ever
+        EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
+        EXPECT_EQ(LitOctets(Fichier()), octets);
+    }
 }
 
 // A folder where no copy can be made: the game still starts from what it read, says that the

@@ -8,8 +8,8 @@
 // Why a sound could not be heard.
 enum class TPanneSon {
     Aucune,
-    FichierAbsent,    // no such file, or it cannot be opened
-    FichierRefuse,    // the players refuse it: damaged, or of a format they do not read
+    FichierAbsent,    // no such file
+    FichierRefuse,    // unreadable, or refused by the players (damaged, or an unknown format)
     SansSortie,       // no audio output could be opened: no device, or a busy one
     SansBanque,       // a MIDI piece and no General MIDI bank to play it with
     SansBibliotheque, // SDL2_mixer is not on the system

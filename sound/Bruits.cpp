@@ -22,6 +22,13 @@ bool FichierPresent(const std::string &nom) {
     return true;
 }
 
+// Why a file the players cannot be given is not there for them.
+TPanneSon PanneDAcces(const std::string &nom) {
+    std::error_code erreur;
+    return std::filesystem::exists(nom, erreur) ? TPanneSon::FichierRefuse
+                                                : TPanneSon::FichierAbsent;
+}
+
 } // namespace
 
 Tbruitage::Tbruitage(QWidget *parent) : QWidget(parent, Qt::Window) {
@@ -75,7 +82,7 @@ void Tbruitage::Envoi() {
     SonTrouve = false;
     effet_ = Jeu.FichierSon;
     if (!FichierPresent(Jeu.FichierSon)) {
-        Note(PanneEffet, TPanneSon::FichierAbsent, effet_);
+        Note(PanneEffet, PanneDAcces(effet_), effet_);
         return;
     }
     SonTrouve = true;
@@ -93,7 +100,7 @@ void Tbruitage::Envoi2() {
     musique_ = Jeu.FichierMusique;
     // MusiqueArretee stays set when the piece is missing or refused: the next throw tries again.
     if (!FichierPresent(Jeu.FichierMusique)) {
-        Note(PanneMusique, TPanneSon::FichierAbsent, musique_);
+        Note(PanneMusique, PanneDAcces(musique_), musique_);
         return;
     }
     MusiqueTrouvee = true;

@@ -1136,3 +1136,35 @@ TEST_F(BoutEnBout, LeLanceurDansUnDossierDeJeuFermeNommeCeQuIlNePeutCopier) {
         << erreurs.toStdString();
     EXPECT_TRUE(QDir(jeuDossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
+
+// The disk fills while the launcher copies the default sounds: it names each, leaves no copy
+// cut short (which it would never replace), and the game starts without them.
+TEST_F(BoutEnBout, UnDisquePleinAuLancementNeLaissePasDeSonCoupe) {
+    const QString donnees = dossier.filePath(QStringLiteral("donnees"));
+    const QString jeuDossier = donnees + QStringLiteral("/ivolane");
+    const std::string erreurs = FichierErreurs().toStdString();
+    jeu.setChildProcessModifier([erreurs] {
+        const int fd = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (fd < 0 || dup2(fd, 2) < 0)
+            _exit(98);
+        // room for the state file, not for the sounds
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{2000, 2000};
+        if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            _exit(99);
+    });
+    ASSERT_NO_FATAL_FAILURE(LanceLeLanceur(donnees));
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u) << Erreurs().toStdString();
+    EXPECT_EQ(Place(w).size(), QSize(528, 339));
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
+    for (const char *nom : {"ivolane.wav", "ivolane.mid"}) {
+        EXPECT_TRUE(Erreurs().contains(QStringLiteral("Ivolane : impossible de copier %1 dans %2 ; "
+                                                      "le jeu démarre sans lui.\n")
+                                           .arg(QLatin1String(nom), jeuDossier)))
+            << Erreurs().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(jeuDossier + QLatin1Char('/') + QLatin1String(nom))) << nom;
+    }
+    EXPECT_TRUE(QFileInfo(jeuDossier + QStringLiteral("/ETAT.YAM")).isFile());
+}

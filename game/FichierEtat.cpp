@@ -82,9 +82,14 @@ std::string Complete(std::string_view ligne, std::string_view defaut) {
 
 TResultatEtat Echec(TErreurEtat erreur, int code = errno) { return {erreur, code}; }
 
+// Longer than any file the game writes (21 lines, the roster's of eight names at most).
+constexpr std::size_t TailleMaxEcrite = 4096;
+
 // The kept bytes of the file, read through a descriptor that never waits: a pipe or a
-// device in the file's place is refused before anything is read from it.
-TResultatEtat LitFichier(const std::filesystem::path &chemin, std::string &octets) {
+// device in the file's place is refused before anything is read from it. `debut` gets the
+// file's first bytes as they are, up to one more than TailleMaxEcrite, to judge them by.
+TResultatEtat LitFichier(const std::filesystem::path &chemin, std::string &octets,
+                         std::string &debut) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
@@ -104,8 +109,10 @@ TResultatEtat LitFichier(const std::filesystem::path &chemin, std::string &octet
         return Echec(TErreurEtat::PasUnFichier, code);
     }
     TTamponEtat tampon;
+    bool encore = true;
+    debut.clear();
     std::array<char, 4096> morceau;
-    for (;;) {
+    while (encore || debut.size() <= TailleMaxEcrite) {
         const ssize_t lu = ::read(fd, morceau.data(), morceau.size());
         if (lu < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
@@ -115,12 +122,20 @@ TResultatEtat LitFichier(const std::filesystem::path &chemin, std::string &octet
             ::close(fd);
             return Echec(TErreurEtat::Illisible, code);
         }
-        if (lu == 0 || !tampon.Ajoute({morceau.data(), static_cast<std::size_t>(lu)}))
+        if (lu == 0)
             break;
+        const std::string_view lus(morceau.data(), static_cast<std::size_t>(lu));
+        if (debut.size() <= TailleMaxEcrite)
+            debut += lus.substr(0, TailleMaxEcrite + 1 - debut.size());
+        encore = encore && tampon.Ajoute(lus);
     }
     ::close(fd);
     octets = tampon.Texte();
     return {};
+}
+
+bool Imprimable(std::string_view ligne) {
+    return std::all_of(ligne.begin(), ligne.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
 std::string SuffixeAleatoire() {
@@ -429,21 +444,60 @@ void NormaliseEtat(TEtatJeu &e) {
         e.EtapeOrdi = 1;
 }
 
+bool EtatAbime(std::string_view octets) {
+    for (int n = 1; n <= NbLignesFichier; ++n) {
+        const auto fin = octets.find(FinDeLigne);
+        if (fin == std::string_view::npos)
+            return true;
+        const std::string_view ligne = octets.substr(0, fin);
+        octets.remove_prefix(fin + FinDeLigne.size());
+        if (n == 9) { // the names are the players': any 8-bit character but a line end
+            if (ligne.find('\r') != std::string_view::npos ||
+                ligne.find(FinDeFichier) != ligne.npos)
+                return true;
+            continue;
+        }
+        const std::size_t longueur = n <= 8 ? ScoresParDefaut.size() : TapisParDefaut.size();
+        const bool bonneLongueur = n == NbLignesFichier
+                                       ? ligne.size() == DerniereLigneParDefaut.size() ||
+                                             ligne.size() == DerniereLigneParDefaut.size() + 1
+                                       : ligne.size() == longueur;
+        if (!bonneLongueur || !Imprimable(ligne))
+            return true;
+    }
+    return !octets.empty();
+}
+
 TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
     RetireTemporaires(dossier);
     const auto chemin = dossier / NomFichierEtat;
-    std::string octets;
-    if (const TResultatEtat lu = LitFichier(chemin, octets); !lu) {
+    std::string octets, debut;
+    TResultatEtat resultat;
+    if (const TResultatEtat lu = LitFichier(chemin, octets, debut); !lu) {
         if (lu.Erreur != TErreurEtat::Creation)
             return lu;
         // No file at all: the default one, which is known without reading it back.
         if (const TResultatEtat ecrit = EcrireEtat(e, true, dossier); !ecrit)
             return ecrit;
         octets = ContenuEtat(e, true);
+    } else if (debut.size() > TailleMaxEcrite || EtatAbime(debut)) {
+        // The next save replaces the file: what is left of the game in it is kept aside.
+        resultat.Abime = true;
+        const auto copie = dossier / NomCopieAbimee;
+        std::error_code ec;
+        std::filesystem::remove(copie, ec);
+        // A second name for the same bytes costs nothing, however big the file: a save
+        // puts a new file in place of ETAT.YAM and leaves this one as it is.
+        if (::link(chemin.c_str(), copie.c_str()) == 0) {
+            resultat.CopieFaite = true;
+        } else {
+            resultat.CopieFaite = std::filesystem::copy_file(chemin, copie, ec);
+            resultat.CodeCopie = ec.value();
+        }
     }
     LitContenuEtat(e, octets);
     NormaliseEtat(e);
-    return {};
+    return resultat;
 }
 
 std::string TexteErreurSysteme(int code) {
@@ -477,11 +531,21 @@ std::string TexteErreurSysteme(int code) {
     }
 }
 
-std::string MessageDemarrage(const TResultatEtat &resultat, const std::filesystem::path &dossier) {
+namespace {
+
+// The folder as the player knows it: absolute, without a trailing "/".
+std::string DossierAffiche(const std::filesystem::path &dossier) {
     std::error_code ec;
     std::string ou = std::filesystem::absolute(dossier, ec).lexically_normal().string();
     if (ou.size() > 1 && ou.back() == '/')
         ou.pop_back();
+    return ou;
+}
+
+} // namespace
+
+std::string MessageDemarrage(const TResultatEtat &resultat, const std::filesystem::path &dossier) {
+    const std::string ou = DossierAffiche(dossier);
     const std::string raison =
         resultat.CodeSysteme != 0 ? " (" + TexteErreurSysteme(resultat.CodeSysteme) + ")" : "";
     switch (resultat.Erreur) {
@@ -499,6 +563,20 @@ std::string MessageDemarrage(const TResultatEtat &resultat, const std::filesyste
     }
     return "Ivolane : impossible de créer ETAT.YAM dans " + ou + raison +
            " ; sans lui, aucune partie ne peut être enregistrée.";
+}
+
+std::string MessageEtatAbime(const TResultatEtat &resultat, const std::filesystem::path &dossier) {
+    if (!resultat || !resultat.Abime)
+        return {};
+    const std::string ou = DossierAffiche(dossier);
+    const std::string debut = "Ivolane : ETAT.YAM dans " + ou +
+                              " était abîmé ; la partie reprend avec ce qui a pu en être lu";
+    if (resultat.CopieFaite)
+        return debut + ", et le fichier d'origine est copié dans " + NomCopieAbimee + ".";
+    const std::string raison =
+        resultat.CodeCopie != 0 ? " (" + TexteErreurSysteme(resultat.CodeCopie) + ")" : "";
+    return debut + ", mais sa copie " + NomCopieAbimee + " n'a pu être faite" + raison +
+           " : il reste tel quel jusqu'au prochain enregistrement.";
 }
 
 std::string MessageSauvegarde(const TResultatEtat &resultat) {

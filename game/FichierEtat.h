@@ -30,11 +30,19 @@ enum class TErreurEtat {
     LectureSeule, // the player made it read-only: it is not overwritten
 };
 
+// The name of the copy a damaged state file leaves beside it before the game mends it.
+inline constexpr const char *NomCopieAbimee = "ETAT.YAM.abime";
+
 // The outcome of a state-file operation: true when it succeeded; else the cause and the
 // system's error number (errno) when there is one.
 struct TResultatEtat {
     TErreurEtat Erreur = TErreurEtat::Aucune;
     int CodeSysteme = 0;
+    // Reading only: the file was damaged and the game goes on from what could be read of it;
+    // CopieFaite when its bytes were copied to NomCopieAbimee first (else CodeCopie says why).
+    bool Abime = false;
+    bool CopieFaite = false;
+    int CodeCopie = 0;
     explicit operator bool() const { return Erreur == TErreurEtat::Aucune; }
 };
 
@@ -74,14 +82,28 @@ class TTamponEtat {
 // game wrote comes out unchanged.
 void NormaliseEtat(TEtatJeu &e);
 
+// The whole bytes of a file are not what the game writes: not exactly 21 lines each ended by
+// CR LF, a score, mat or dice line of another length than its layout's, or outside the
+// roster line a byte that is no printable ASCII character (binary junk, a file cut short or
+// run together). A file edited by hand that keeps the layout is not damaged, whatever its
+// values: they are brought back into range like any.
+bool EtatAbime(std::string_view octets);
+
 // Reads dossier/ETAT.YAM into e at start-up. Temporary files left by an interrupted save
 // are removed first. Only when there is no file at all is the default file written and
 // read; a file that exists but cannot be read, or that is not a regular file, is never
-// replaced: the outcome says why and e is left as it was.
+// replaced: the outcome says why and e is left as it was. A damaged file (EtatAbime) is
+// read as any and mended, after its bytes were copied to dossier/ETAT.YAM.abime (replacing
+// an older copy), since the next save replaces it; the file itself is not touched.
 TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier = ".");
 
 // The one line (French, UTF-8) that tells the player why the game cannot start.
 std::string MessageDemarrage(const TResultatEtat &resultat,
+                             const std::filesystem::path &dossier = ".");
+
+// The line (French, UTF-8) for standard error when the game started from a damaged file;
+// empty when the file was sound.
+std::string MessageEtatAbime(const TResultatEtat &resultat,
                              const std::filesystem::path &dossier = ".");
 
 // The short text (French, UTF-8) of the message window when the quit button could not save.

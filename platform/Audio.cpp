@@ -17,12 +17,14 @@ void ChoisirAudio(IAudio *a) { audioChoisi = a; }
 
 bool AudioFactice::SortieDisponible() {
     appels.push_back({Genre::SortieDisponible, {}});
+    panne_ = sortie ? TPanneSon::Aucune : panneSortie;
     return sortie;
 }
 
 bool AudioFactice::JoueEffet(const std::string &fichier) {
     appels.push_back({Genre::JoueEffet, fichier});
     effetJoue = sortie && fichiersJouables;
+    panne_ = !sortie ? panneSortie : effetJoue ? TPanneSon::Aucune : TPanneSon::FichierRefuse;
     return effetJoue;
 }
 
@@ -33,7 +35,11 @@ void AudioFactice::ArreteEffet() {
 
 bool AudioFactice::JoueMusique(const std::string &fichier) {
     appels.push_back({Genre::JoueMusique, fichier});
-    musiqueOuverte = musiqueJoue = sortie && fichiersJouables;
+    musiqueOuverte = musiqueJoue = sortie && fichiersJouables && banque;
+    panne_ = !sortie             ? panneSortie
+             : !banque           ? TPanneSon::SansBanque
+             : !fichiersJouables ? TPanneSon::FichierRefuse
+                                 : TPanneSon::Aucune;
     return musiqueJoue;
 }
 
@@ -66,4 +72,24 @@ std::string BanqueDeSons(const std::string &dossiersDonnees) {
         }
     }
     return {};
+}
+
+bool BanqueDisponible(const char *sdlSoundfonts, const std::string &dossiersDonnees) {
+    std::error_code erreur;
+    if (sdlSoundfonts && *sdlSoundfonts) {
+        const std::string liste = sdlSoundfonts;
+        std::size_t debut = 0;
+        while (debut <= liste.size()) {
+            std::size_t fin = liste.find(';', debut);
+            if (fin == std::string::npos)
+                fin = liste.size();
+            const std::string chemin = liste.substr(debut, fin - debut);
+            if (!chemin.empty() && std::filesystem::is_regular_file(chemin, erreur))
+                return true;
+            debut = fin + 1;
+        }
+        return false;
+    }
+    return !BanqueDeSons(dossiersDonnees).empty() ||
+           std::filesystem::is_regular_file("/usr/share/sounds/sf2/FluidR3_GM.sf2", erreur);
 }

@@ -5,10 +5,20 @@
 #include <string>
 #include <vector>
 
+// Why a sound could not be heard.
+enum class TPanneSon {
+    Aucune,
+    FichierAbsent,    // no such file
+    FichierRefuse,    // unreadable, or refused by the players (damaged, or an unknown format)
+    SansSortie,       // no audio output could be opened: no device, or a busy one
+    SansBanque,       // a MIDI piece and no General MIDI bank to play it with
+    SansBibliotheque, // SDL2_mixer is not on the system
+};
+
 // What the sound form needs of a media layer: a wave file played as the effect and a piece
 // of music, both without waiting, stopped on demand, and the music's end noticed later.
-// Every failure (no device, a missing or damaged file) is silence: the call returns, nothing
-// is shown. File names are looked up from the working directory.
+// Every failure (no device, a missing or damaged file) is silence: the call returns and
+// DernierePanne says why. File names are looked up from the working directory.
 class IAudio {
   public:
     virtual ~IAudio() = default;
@@ -27,6 +37,8 @@ class IAudio {
     // A piece was started and not stopped, and has played to its end.
     virtual bool MusiqueFinie() = 0;
     virtual bool MusiqueEnCours() = 0;
+    // Why the last SortieDisponible, JoueEffet or JoueMusique failed; Aucune after a success.
+    virtual TPanneSon DernierePanne() const = 0;
 };
 
 // SDL2_mixer, loaded with the first sound: until then the program neither maps the library
@@ -48,6 +60,7 @@ class AudioSdl final : public IAudio {
     void ArreteMusique() override;
     bool MusiqueFinie() override;
     bool MusiqueEnCours() override;
+    TPanneSon DernierePanne() const override;
 
     // Stops both players and closes the device; the next sound opens it again.
     void Ferme();
@@ -75,16 +88,23 @@ class AudioFactice final : public IAudio {
     void ArreteMusique() override;
     bool MusiqueFinie() override { return musiqueOuverte && !musiqueJoue; }
     bool MusiqueEnCours() override { return musiqueJoue; }
+    TPanneSon DernierePanne() const override { return panne_; }
 
     // The piece reaches its end.
     void FinitMusique() { musiqueJoue = false; }
 
-    bool sortie = true;           // answer of SortieDisponible
+    bool sortie = true; // answer of SortieDisponible
+    // why there is no output when `sortie` is false
+    TPanneSon panneSortie = TPanneSon::SansSortie;
     bool fichiersJouables = true; // false: every file is refused, as a damaged one would be
+    bool banque = true;           // false: no General MIDI bank, every piece is refused
     std::vector<Appel> appels;
     bool effetJoue = false;
     bool musiqueOuverte = false;
     bool musiqueJoue = false;
+
+  private:
+    TPanneSon panne_ = TPanneSon::Aucune;
 };
 
 // The players of the program: the real ones, or a test's (nullptr puts the real ones back).
@@ -98,3 +118,7 @@ void ChoisirAudio(IAudio *a);
 // default bank), soundfonts/default.sf2 (other distributions' default), then the banks
 // themselves, sounds/sf2/TimGM6mb.sf2 and sounds/sf2/FluidR3_GM.sf2. Empty when none exists.
 std::string BanqueDeSons(const std::string &dossiersDonnees);
+
+// Some General MIDI bank is there for the players: one of SDL_SOUNDFONTS's (';'-separated)
+// when it is set, else BanqueDeSons of `dossiersDonnees`, or SDL2_mixer's own default bank.
+bool BanqueDisponible(const char *sdlSoundfonts, const std::string &dossiersDonnees);

@@ -5,6 +5,9 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include <dlfcn.h>
 
 namespace {
@@ -70,6 +73,24 @@ const void *proprietaire = nullptr;
 
 constexpr int CanalEffet = 0;
 
+bool EstMidi(const std::string &fichier) {
+    char entete[4] = {};
+    std::ifstream(fichier, std::ios::binary).read(entete, sizeof entete);
+    return std::string(entete, sizeof entete) == "MThd";
+}
+
+bool BanqueDuSysteme() {
+    const char *donnees = std::getenv("XDG_DATA_DIRS");
+    return BanqueDisponible(std::getenv("SDL_SOUNDFONTS"), donnees ? donnees : "");
+}
+
+// Why the players refused a file that they were asked to play.
+TPanneSon PanneDuFichier(const std::string &fichier) {
+    std::error_code erreur;
+    return std::filesystem::is_regular_file(fichier, erreur) ? TPanneSon::FichierRefuse
+                                                             : TPanneSon::FichierAbsent;
+}
+
 } // namespace
 
 struct AudioSdl::Etat {
@@ -77,12 +98,19 @@ struct AudioSdl::Etat {
     bool ouvert = false;
     Mix_Chunk *effet = nullptr;
     Mix_Music *musique = nullptr;
+    TPanneSon panne = TPanneSon::Aucune;
 
     bool Ouvre() {
+        panne = TPanneSon::Aucune;
         if (ouvert)
             return true;
         f = Sdl();
-        if (!f || (proprietaire && proprietaire != this))
+        if (!f) {
+            panne = TPanneSon::SansBibliotheque;
+            return false;
+        }
+        panne = TPanneSon::SansSortie;
+        if (proprietaire && proprietaire != this)
             return false;
         // Left to itself SDL would catch SIGINT and SIGTERM for an event queue nobody reads,
         // and the game could no longer be ended by a signal.
@@ -105,6 +133,7 @@ struct AudioSdl::Etat {
         }
         ouvert = true;
         proprietaire = this;
+        panne = TPanneSon::Aucune;
         return true;
     }
 
@@ -150,10 +179,13 @@ bool AudioSdl::JoueEffet(const std::string &fichier) {
         return false;
     etat_->ArreteEffet();
     etat_->effet = etat_->f->LoadWAV(fichier.c_str());
-    if (!etat_->effet)
+    if (!etat_->effet) {
+        etat_->panne = PanneDuFichier(fichier);
         return false;
+    }
     if (etat_->f->PlayChannel(CanalEffet, etat_->effet, 0) < 0) {
         etat_->ArreteEffet();
+        etat_->panne = PanneDuFichier(fichier);
         return false;
     }
     return true;
@@ -168,12 +200,21 @@ bool AudioSdl::JoueMusique(const std::string &fichier) {
     if (!etat_->Ouvre())
         return false;
     etat_->ArreteMusique();
-    etat_->musique = etat_->f->LoadMUS(fichier.c_str());
-    if (!etat_->musique)
+    // Without any bank FluidSynth still takes a MIDI piece, and plays it in silence: it is not
+    // started, so that the player can learn why nothing is heard.
+    if (EstMidi(fichier) && !BanqueDuSysteme()) {
+        etat_->panne = TPanneSon::SansBanque;
         return false;
+    }
+    etat_->musique = etat_->f->LoadMUS(fichier.c_str());
+    if (!etat_->musique) {
+        etat_->panne = PanneDuFichier(fichier);
+        return false;
+    }
     // Once through: the end of the piece is what the game waits for.
     if (etat_->f->PlayMusic(etat_->musique, 1) != 0) {
         etat_->ArreteMusique();
+        etat_->panne = PanneDuFichier(fichier);
         return false;
     }
     return true;
@@ -187,3 +228,5 @@ void AudioSdl::ArreteMusique() {
 bool AudioSdl::MusiqueFinie() { return etat_->musique && !etat_->f->PlayingMusic(); }
 
 bool AudioSdl::MusiqueEnCours() { return etat_->musique && etat_->f->PlayingMusic(); }
+
+TPanneSon AudioSdl::DernierePanne() const { return etat_->panne; }

@@ -7,21 +7,33 @@ if [ $# -ge 1 ]; then
     construction="$(cd "$1" && pwd)"
     racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
     programme="$construction/ui/ivolane"
+    alerte="$construction/ui/ivolane-alerte"
     sources=("$construction/tools/corvane" "$construction/assets" "$construction/sound"
              "$racine/assets/sons" "$racine/assets")
 else
     prefixe="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
     programme="$prefixe/@IVOLANE_LIBEXEC@/ivolane/ivolane"
+    alerte="$prefixe/@IVOLANE_LIBEXEC@/ivolane/ivolane-alerte"
     sources=("$prefixe/@IVOLANE_LIBEXEC@/ivolane" "$prefixe/@IVOLANE_DATA@/ivolane")
 fi
 
-if [ ! -x "$programme" ]; then
-    echo "Ivolane : programme introuvable ($programme)." >&2
+# What stops the game before it starts: said in French on standard error, and in the game's
+# box when there is a screen, for a player who started it from the desktop.
+echec() {
+    echo "$1" >&2
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$alerte" ]; then
+        "$alerte" "$1" 2>/dev/null || true
+    fi
     exit 1
+}
+
+if [ ! -x "$programme" ]; then
+    echec "Ivolane : programme introuvable ($programme)."
 fi
 
 jeu="${XDG_DATA_HOME:-$HOME/.local/share}/ivolane"
-mkdir -p "$jeu"
+mkdir -p -- "$jeu" 2>/dev/null ||
+    echec "Ivolane : impossible de créer le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée."
 
 # The companion program and the default sounds come along when missing; a file the
 # player put there (another tune named ivolane.mid, say) is never replaced.
@@ -29,11 +41,17 @@ for nom in corvane.exe ivolane.wav ivolane.mid; do
     [ -e "$jeu/$nom" ] && continue
     for dossier in "${sources[@]}"; do
         if [ -f "$dossier/$nom" ]; then
-            cp -p -- "$dossier/$nom" "$jeu/$nom"
+            # Without it the game still plays (silent, or without its companion). A copy cut
+            # short (a full disk) goes, or it would stand for the player's own file for ever.
+            if ! cp -p -- "$dossier/$nom" "$jeu/$nom" 2>/dev/null; then
+                rm -f -- "$jeu/$nom"
+                echo "Ivolane : impossible de copier $nom dans $jeu ; le jeu démarre sans lui." >&2
+            fi
             break
         fi
     done
 done
 
-cd "$jeu"
+cd -- "$jeu" 2>/dev/null ||
+    echec "Ivolane : impossible d'entrer dans le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée."
 exec "$programme"

@@ -2,8 +2,10 @@
 #include "Bruits.h"
 #include "Audio.h"
 #include "Etat.h"
+#include "PannesSon.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 Tbruitage *bruitage = nullptr;
@@ -20,6 +22,13 @@ bool FichierPresent(const std::string &nom) {
     return true;
 }
 
+// Why a file the players cannot be given is not there for them.
+TPanneSon PanneDAcces(const std::string &nom) {
+    std::error_code erreur;
+    return std::filesystem::exists(nom, erreur) ? TPanneSon::FichierRefuse
+                                                : TPanneSon::FichierAbsent;
+}
+
 } // namespace
 
 Tbruitage::Tbruitage(QWidget *parent) : QWidget(parent, Qt::Window) {
@@ -34,12 +43,51 @@ void Tbruitage::FormCreate() {
     MusiqueTrouvee = false;
 }
 
+void Tbruitage::Note(TPanneSon &panne, TPanneSon nouvelle, const std::string &fichier) {
+    // The output failing while a file is played is the output's fault, not the file's.
+    if (nouvelle == TPanneSon::SansSortie || nouvelle == TPanneSon::SansBibliotheque) {
+        if (&panne != &PanneSortie)
+            return Note(PanneSortie, nouvelle, fichier);
+    }
+    panne = nouvelle;
+    if (nouvelle == TPanneSon::Aucune)
+        return;
+    std::error_code erreur;
+    const std::string ligne =
+        LignePanneSon(nouvelle, fichier, std::filesystem::current_path(erreur).string());
+    // Once a session: a throw after another must not fill the terminal.
+    if (dites_.insert(ligne).second) {
+        std::fprintf(stderr, "%s\n", ligne.c_str());
+        std::fflush(stderr);
+    }
+}
+
+bool Tbruitage::SortieDisponible() {
+    const bool disponible = Audio().SortieDisponible();
+    Note(PanneSortie, disponible ? TPanneSon::Aucune : Audio().DernierePanne(), {});
+    return disponible;
+}
+
+std::string Tbruitage::ProblemeSon() const {
+    if (PanneSortie != TPanneSon::Aucune)
+        return TextePanneSon(PanneSortie, {});
+    std::string texte = TextePanneSon(PanneEffet, effet_);
+    const std::string musique = TextePanneSon(PanneMusique, musique_);
+    if (!texte.empty() && !musique.empty())
+        texte += '\n';
+    return texte + musique;
+}
+
 void Tbruitage::Envoi() {
     SonTrouve = false;
-    if (!FichierPresent(Jeu.FichierSon))
+    effet_ = Jeu.FichierSon;
+    if (!FichierPresent(Jeu.FichierSon)) {
+        Note(PanneEffet, PanneDAcces(effet_), effet_);
         return;
+    }
     SonTrouve = true;
-    Audio().JoueEffet(Jeu.FichierSon);
+    const bool joue = Audio().JoueEffet(Jeu.FichierSon);
+    Note(PanneEffet, joue ? TPanneSon::Aucune : Audio().DernierePanne(), effet_);
 }
 
 void Tbruitage::Arrete() {
@@ -49,11 +97,16 @@ void Tbruitage::Arrete() {
 
 void Tbruitage::Envoi2() {
     MusiqueTrouvee = false;
+    musique_ = Jeu.FichierMusique;
     // MusiqueArretee stays set when the piece is missing or refused: the next throw tries again.
-    if (!FichierPresent(Jeu.FichierMusique))
+    if (!FichierPresent(Jeu.FichierMusique)) {
+        Note(PanneMusique, PanneDAcces(musique_), musique_);
         return;
+    }
     MusiqueTrouvee = true;
-    if (!Audio().JoueMusique(Jeu.FichierMusique))
+    const bool joue = Audio().JoueMusique(Jeu.FichierMusique);
+    Note(PanneMusique, joue ? TPanneSon::Aucune : Audio().DernierePanne(), musique_);
+    if (!joue)
         return;
     Jeu.MusiqueArretee = false;
 }

@@ -1,13 +1,20 @@
 // Tbruitage: the sound form, never shown, which starts and stops the throw's noise and the music.
 #pragma once
 
+#include "Audio.h"
+
 #include <QWidget>
+
+#include <set>
+#include <string>
 
 // Plays Jeu.FichierSon as the sound effect and Jeu.FichierMusique as the music through the
 // platform's players (Audio()), and keeps Jeu.MusiqueArretee. The callers decide when, and
-// test first that some audio output is available (Audio().SortieDisponible()). A file that
-// is missing, unreadable or refused by the players is silence: nothing is shown, the throw
-// goes on, and a missing or refused piece is tried again at the next throw.
+// test first that some audio output is available (SortieDisponible()). A file that is
+// missing, unreadable or refused by the players is silence: the throw goes on, and a missing
+// or refused piece is tried again at the next throw. Nothing interrupts play: the form keeps
+// why the last attempts were silent, says each reason once on standard error, and the
+// parameters dialog shows the current one (ProblemeSon).
 class Tbruitage : public QWidget {
     Q_OBJECT
   public:
@@ -24,9 +31,24 @@ class Tbruitage : public QWidget {
     void Arrete2();
     // Sets Jeu.MusiqueArretee when the piece has played to its end.
     void Test2();
+    // Some audio output can be heard (Audio().SortieDisponible()); notes why not.
+    bool SortieDisponible();
 
-    bool SonTrouve = false;      // the effect's file was there at the last Envoi
-    bool MusiqueTrouvee = false; // the music's file was there at the last Envoi2
+    // Why the sound is not heard now, in a few French words (a line each for the effect and
+    // the music when both fail for their own reason); empty when all went well.
+    std::string ProblemeSon() const;
+
+    bool SonTrouve = false;                     // the effect's file was there at the last Envoi
+    bool MusiqueTrouvee = false;                // the music's file was there at the last Envoi2
+    TPanneSon PanneSortie = TPanneSon::Aucune;  // at the last SortieDisponible
+    TPanneSon PanneEffet = TPanneSon::Aucune;   // at the last Envoi
+    TPanneSon PanneMusique = TPanneSon::Aucune; // at the last Envoi2
+
+  private:
+    // Keeps the outcome of an attempt and says a new reason on standard error.
+    void Note(TPanneSon &panne, TPanneSon nouvelle, const std::string &fichier);
+    std::string effet_, musique_; // the files of the last attempts
+    std::set<std::string> dites_;
 };
 
 extern Tbruitage *bruitage;

@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <cstdio>
 #include <utility>
 
 TCadreGeneral *CadreGeneral = nullptr;
@@ -101,12 +102,18 @@ void TCadreGeneral::FormCreate() {
 
 void TCadreGeneral::Init() {
     InitialiseDemarrage(Jeu);
-    if (const TResultatEtat resultat = LireEtat(Jeu); !resultat) {
+    const TResultatEtat resultat = LireEtat(Jeu);
+    if (!resultat) {
         // A saved game that cannot be read is kept, and without a file nothing could be
         // saved: either way the game says why and does not start.
         AfficheErreurFatale(MessageDemarrage(resultat));
         Terminer(1);
         return;
+    }
+    // A damaged file: the game goes on from what it could read, its copy kept aside.
+    if (resultat.Abime) {
+        std::fprintf(stderr, "%s\n", MessageEtatAbime(resultat).c_str());
+        std::fflush(stderr);
     }
     setWindowTitle(QStringLiteral("Ivolane 2010"));
     Tableau(false);

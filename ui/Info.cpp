@@ -45,6 +45,10 @@ void AfficheMessage(const QString &texte) {
 void AfficheErreurFatale(const std::string &texte) {
     std::fprintf(stderr, "%s\n", texte.c_str());
     std::fflush(stderr);
+    AfficheBoiteErreur(texte);
+}
+
+void AfficheBoiteErreur(const std::string &texte) {
     // Qt's platforms without a screen: nobody would see the box or close it.
     const QString plateforme = QGuiApplication::platformName();
     if (plateforme == QLatin1String("offscreen") || plateforme == QLatin1String("minimal"))

@@ -32,3 +32,6 @@ void AfficheMessage(const QString &texte);
 // An error that ends the program: the line goes to standard error and, when there is a
 // screen to show it on, into a box that waits for the player.
 void AfficheErreurFatale(const std::string &texte);
+
+// That box alone, when there is a screen to show it on.
+void AfficheBoiteErreur(const std::string &texte);

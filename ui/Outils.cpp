@@ -43,6 +43,11 @@ TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
     Pixigne2 = bouton(8, "param_annule", &TOKBottomDlgParam::AnnuleParam);
     Pixigne3 = bouton(56, "param_nouvelle", &TOKBottomDlgParam::AnnuleScore);
     Pixigne1 = bouton(104, "param_valide", &TOKBottomDlgParam::ValideParam);
+    ProblemeSon = new QLabel(this);
+    ProblemeSon->setObjectName(QStringLiteral("ProblemeSon"));
+    ProblemeSon->setFont(PolicePixels(QStringLiteral("MS Sans Serif"), 11));
+    ProblemeSon->setWordWrap(true);
+    ProblemeSon->hide();
     Nom[1]->setFocus();
 }
 
@@ -52,6 +57,16 @@ void TOKBottomDlgParam::Remplit() {
         Nom[k]->setText(QString::fromStdString(DepuisLatin1(noms[k])));
     Musique->setChecked(Jeu.OptionMusique);
     Sons->setChecked(Jeu.OptionSons);
+    // The place a player looks at when nothing is heard; play itself is never interrupted.
+    const QString probleme = bruitage ? QString::fromStdString(bruitage->ProblemeSon()) : QString();
+    ProblemeSon->setText(probleme);
+    ProblemeSon->setVisible(!probleme.isEmpty());
+    int hauteur = 291;
+    if (!probleme.isEmpty()) {
+        ProblemeSon->setGeometry(8, 290, 130, ProblemeSon->heightForWidth(130));
+        hauteur = ProblemeSon->geometry().bottom() + 6;
+    }
+    setFixedSize(146, hauteur);
 }
 
 TNomsSaisis TOKBottomDlgParam::NomsSaisis() const {

@@ -23,11 +23,14 @@ class TOKBottomDlgParam : public TFenetreModale {
     QLineEdit *Nom[MaxJoueurs + 1] = {}; // Nom1..Nom8 at 1..8
     QCheckBox *Musique = nullptr;
     QCheckBox *Sons = nullptr;
+    // Under the buttons, only while a sound cannot be heard: why (the window grows for it).
+    QLabel *ProblemeSon = nullptr;
     TPixigne *Pixigne1 = nullptr; // validate
     TPixigne *Pixigne2 = nullptr; // cancel
     TPixigne *Pixigne3 = nullptr; // new game
 
-    // The fields and the boxes from the players and the options of the game.
+    // The fields and the boxes from the players and the options of the game, and the
+    // current sound problem.
     void Remplit();
     void ValideParam();
     void AnnuleParam();

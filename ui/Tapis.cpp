@@ -1,5 +1,4 @@
 // The dice: the throw and its animation, the dice on the mat and in the tray.
-#include "Audio.h"
 #include "Bruits.h"
 #include "Etat.h"
 #include "General.h"
@@ -51,7 +50,7 @@ void TCadreGeneral::Lance() {
     }
     Fill_Rect(2, GaucheTapis(Jeu.NbJoueurs), 260, 526, 2);
     Jeu.FichierSon = "ivolane.wav";
-    if (Jeu.OptionSons && Audio().SortieDisponible()) {
+    if (Jeu.OptionSons && bruitage->SortieDisponible()) {
         bruitage->Envoi();
         Delai(800);
     }
@@ -62,7 +61,7 @@ void TCadreGeneral::Lance() {
     if (fermee())
         return;
     bruitage->Test2();
-    if (Jeu.OptionMusique && Jeu.MusiqueArretee && Audio().SortieDisponible()) {
+    if (Jeu.OptionMusique && Jeu.MusiqueArretee && bruitage->SortieDisponible()) {
         Jeu.FichierMusique = "ivolane.mid";
         bruitage->Envoi2();
     }

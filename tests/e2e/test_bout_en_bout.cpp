@@ -156,6 +156,11 @@ class BoutEnBout : public ::testing::Test {
             XCloseDisplay(x);
         xvfb.kill();
         xvfb.waitForFinished(5000);
+        // a closed play folder opened again, so that the test's folder can go
+        for (const char *ferme : {"jeu", "jeu/ivolane"})
+            if (QFileInfo::exists(dossier.filePath(QLatin1String(ferme))))
+                QFile::setPermissions(dossier.filePath(QLatin1String(ferme)),
+                                      QFileDevice::Permissions(0x7700));
         if (HasFailure()) {
             dossier.setAutoRemove(false);
             std::fprintf(stderr, "Dossier de l'essai gardé : %s\n", qPrintable(dossier.path()));
@@ -301,6 +306,58 @@ class BoutEnBout : public ::testing::Test {
         f.write(contenu);
     }
     QString Fichier() const { return dossier.filePath(QStringLiteral("ETAT.YAM")); }
+
+    // The game's standard error goes into a file the test reads (Erreurs()); with
+    // `ordinaire`, the administrator runs it as the ordinary user "nobody", whom permissions
+    // stop as they stop a player.
+    void NoteLesErreurs(bool ordinaire = false) {
+        const bool administrateur = ordinaire && geteuid() == 0;
+        const std::string erreurs = FichierErreurs().toStdString();
+        jeu.setChildProcessModifier([administrateur, erreurs] {
+            const int fd = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (fd < 0 || dup2(fd, 2) < 0)
+                _exit(98);
+            if (administrateur &&
+                (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(99);
+        });
+    }
+    QString FichierErreurs() const { return dossier.filePath(QStringLiteral("erreurs.txt")); }
+    QString Erreurs() const { return QString::fromUtf8(Lit(FichierErreurs())); }
+
+    // The play folder closed to new files for whoever runs the game: 0555 for its owner, and
+    // for the administrator, who runs the game as "nobody", 0755 (it is the administrator's).
+    // With `dedans`, a folder of that name inside it, closed the same way.
+    QString DossierFerme(const QString &dedans = {}) {
+        const QString jeuDossier = dossier.filePath(QStringLiteral("jeu"));
+        EXPECT_TRUE(QDir().mkdir(jeuDossier));
+        // the path down to it must be open to "nobody"
+        EXPECT_TRUE(QFile::setPermissions(dossier.path(), QFileDevice::Permissions(0x7755)));
+        const auto perms =
+            geteuid() == 0 ? QFileDevice::Permissions(0x7755) : QFileDevice::Permissions(0x5555);
+        if (!dedans.isEmpty()) {
+            EXPECT_TRUE(QDir().mkdir(jeuDossier + QLatin1Char('/') + dedans));
+            EXPECT_TRUE(QFile::setPermissions(jeuDossier + QLatin1Char('/') + dedans, perms));
+        }
+        EXPECT_TRUE(QFile::setPermissions(jeuDossier, perms));
+        return jeuDossier;
+    }
+
+    // The installed launcher's way in, from the build tree: it prepares the play folder
+    // under `donnees` (XDG_DATA_HOME), then starts the game there.
+    void LanceLeLanceur(const QString &donnees) {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), affichage);
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossier.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), donnees);
+        jeu.setProcessEnvironment(env);
+        jeu.setWorkingDirectory(dossier.path());
+        jeu.start(QStringLiteral("bash"),
+                  {QStringLiteral(IVOLANE_LANCEUR), QStringLiteral(IVOLANE_CONSTRUCTION)});
+        ASSERT_TRUE(jeu.waitForStarted(10000));
+    }
 
     // A saved game on screen, its file then removed, and the quit button pressed: the main
     // window and the box that asks before quitting.
@@ -930,4 +987,169 @@ TEST_F(BoutEnBout, LaDemonstrationLanceEtMarqueAvecLeVraiPointeur) {
 
     FermeParLaCase(w);
     EXPECT_EQ(Fin(), 0);
+}
+
+// The launcher cannot make the play folder (its path goes through a file): it says so in French
+// on standard error and in the game's box, and the game does not start.
+TEST_F(BoutEnBout, LeLanceurSansDossierDeJeuLeDitDansUneBoite) {
+    ASSERT_TRUE(QFile(dossier.filePath(QStringLiteral("donnees"))).open(QIODevice::WriteOnly));
+    const QString donnees = dossier.filePath(QStringLiteral("donnees/dessous"));
+    NoteLesErreurs();
+    ASSERT_NO_FATAL_FAILURE(LanceLeLanceur(donnees));
+    const Window boite = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(boite, 0u) << "pas de boîte d'erreur";
+    EXPECT_NE(Place(boite).size(), QSize(528, 339));
+    Capture(Place(boite)).save(dossier.filePath(QStringLiteral("boite.png")));
+    FermeParLaCase(boite);
+    EXPECT_EQ(Fin(), 1);
+    EXPECT_EQ(Erreurs(), QStringLiteral("Ivolane : impossible de créer le dossier de jeu ") +
+                             donnees +
+                             QStringLiteral("/ivolane ; aucune partie ne peut y être lue ni "
+                                            "enregistrée.\n"));
+    EXPECT_TRUE(QFileInfo(dossier.filePath(QStringLiteral("donnees"))).isFile());
+}
+
+// A play folder where nothing can be created and no saved game yet: the default file cannot
+// be written, so the game says why and does not start; the folder stays empty.
+TEST_F(BoutEnBout, UnDossierDeJeuFermeSansPartieLeDitEtNeDemarrePas) {
+    const QString ferme = DossierFerme();
+    NoteLesErreurs(true);
+    jeu.setWorkingDirectory(ferme);
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), affichage);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ferme);
+    jeu.setProcessEnvironment(env);
+    jeu.start(QStringLiteral(IVOLANE_PROGRAMME), {});
+    ASSERT_TRUE(jeu.waitForStarted(10000));
+    const Window boite = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(boite, 0u) << "pas de boîte d'erreur";
+    EXPECT_NE(Place(boite).size(), QSize(528, 339));
+    FermeParLaCase(boite);
+    EXPECT_EQ(Fin(), 1);
+    EXPECT_TRUE(Erreurs().contains(QStringLiteral("Ivolane : impossible de créer ETAT.YAM dans ") +
+                                   ferme +
+                                   QStringLiteral(" (permission refusée) ; sans lui, aucune "
+                                                  "partie ne peut être enregistrée.\n")))
+        << Erreurs().toStdString();
+    EXPECT_TRUE(QDir(ferme).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A damaged saved game: the game starts all the same and says so on standard error; the file
+// is left as it was, its copy lies beside it, and closing the window writes nothing.
+TEST_F(BoutEnBout, UnFichierAbimeDemarreEtEnGardeUneCopie) {
+    QByteArray abime = PartieEnCours();
+    abime.replace(500, 6, QByteArray("\x00\x01\xfe\xff\x1b\x7f", 6));
+    Ecrit(abime);
+    NoteLesErreurs();
+    Lance();
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    ASSERT_FALSE(Vue(w).isNull());
+    EXPECT_EQ(Lit(Fichier()), abime);
+    EXPECT_EQ(Lit(dossier.filePath(QStringLiteral("ETAT.YAM.abime"))), abime);
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
+    EXPECT_TRUE(Erreurs().contains(QStringLiteral("Ivolane : ETAT.YAM dans ") + dossier.path() +
+                                   QStringLiteral(" était abîmé ; la partie reprend avec ce qui "
+                                                  "a pu en être lu, et le fichier d'origine est "
+                                                  "copié dans ETAT.YAM.abime.\n")))
+        << Erreurs().toStdString();
+    EXPECT_EQ(Lit(Fichier()), abime);
+}
+
+// A play folder that refuses new files around a saved game the player may write: the game
+// starts from it, and the quit button saves it in place, nothing else made in the folder.
+TEST_F(BoutEnBout, UnDossierDeJeuFermeAvecSaPartieLaReprendEtLEnregistre) {
+    const QString ferme = DossierFerme();
+    const QString fichier = ferme + QStringLiteral("/ETAT.YAM");
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PartieEnCours());
+    }
+    ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::Permissions(0x6666)));
+    NoteLesErreurs(true);
+    jeu.setWorkingDirectory(ferme);
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), affichage);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ferme);
+    jeu.setProcessEnvironment(env);
+    jeu.start(QStringLiteral(IVOLANE_PROGRAMME), {});
+    ASSERT_TRUE(jeu.waitForStarted(10000));
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u) << Erreurs().toStdString();
+    EXPECT_EQ(Place(w).size(), QSize(528, 339));
+    Vue(w);
+    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    const Window boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
+    ASSERT_NE(boite, 0u) << "pas de boîte « Quitter Ivolane ? » : " << Erreurs().toStdString();
+    Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
+    EXPECT_EQ(Fin(), 0);
+    // written by the game: the sheets and the roster as they were, the last line as the game
+    // writes it (18 characters, where the hand-made file had 17)
+    const QByteArray ecrit = Lit(fichier);
+    EXPECT_EQ(ecrit.count("\r\n"), 21);
+    EXPECT_EQ(ecrit.size(), PartieEnCours().size() + 1);
+    EXPECT_TRUE(ecrit.startsWith(PartieEnCours().left(8 * 44 + 13)));
+    EXPECT_EQ(QDir(ferme).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("ETAT.YAM")});
+}
+
+// The play folder is there but closed to the player: the launcher names each default file it
+// cannot copy, and the game, which cannot create its state file there, says why in its box.
+TEST_F(BoutEnBout, LeLanceurDansUnDossierDeJeuFermeNommeCeQuIlNePeutCopier) {
+    const QString donnees = DossierFerme(QStringLiteral("ivolane"));
+    const QString jeuDossier = donnees + QStringLiteral("/ivolane");
+    NoteLesErreurs(true);
+    ASSERT_NO_FATAL_FAILURE(LanceLeLanceur(donnees));
+    const Window boite = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(boite, 0u) << "pas de boîte d'erreur : " << Erreurs().toStdString();
+    FermeParLaCase(boite);
+    EXPECT_EQ(Fin(), 1);
+    const QString erreurs = Erreurs();
+    for (const char *nom : {"ivolane.wav", "ivolane.mid"})
+        EXPECT_TRUE(erreurs.contains(QStringLiteral("Ivolane : impossible de copier %1 dans %2 ; "
+                                                    "le jeu démarre sans lui.\n")
+                                         .arg(QLatin1String(nom), jeuDossier)))
+            << erreurs.toStdString();
+    EXPECT_TRUE(erreurs.contains(QStringLiteral("Ivolane : impossible de créer ETAT.YAM dans ") +
+                                 jeuDossier + QStringLiteral(" (permission refusée)")))
+        << erreurs.toStdString();
+    EXPECT_TRUE(QDir(jeuDossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The disk fills while the launcher copies the default sounds: it names each, leaves no copy
+// cut short (which it would never replace), and the game starts without them.
+TEST_F(BoutEnBout, UnDisquePleinAuLancementNeLaissePasDeSonCoupe) {
+    const QString donnees = dossier.filePath(QStringLiteral("donnees"));
+    const QString jeuDossier = donnees + QStringLiteral("/ivolane");
+    const std::string erreurs = FichierErreurs().toStdString();
+    jeu.setChildProcessModifier([erreurs] {
+        const int fd = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (fd < 0 || dup2(fd, 2) < 0)
+            _exit(98);
+        // room for the state file, not for the sounds
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{2000, 2000};
+        if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            _exit(99);
+    });
+    ASSERT_NO_FATAL_FAILURE(LanceLeLanceur(donnees));
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u) << Erreurs().toStdString();
+    EXPECT_EQ(Place(w).size(), QSize(528, 339));
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
+    for (const char *nom : {"ivolane.wav", "ivolane.mid"}) {
+        EXPECT_TRUE(Erreurs().contains(QStringLiteral("Ivolane : impossible de copier %1 dans %2 ; "
+                                                      "le jeu démarre sans lui.\n")
+                                           .arg(QLatin1String(nom), jeuDossier)))
+            << Erreurs().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(jeuDossier + QLatin1Char('/') + QLatin1String(nom))) << nom;
+    }
+    EXPECT_TRUE(QFileInfo(jeuDossier + QStringLiteral("/ETAT.YAM")).isFile());
 }

@@ -145,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
 
     const std::string texte = ContenuEtat(ecrit, false);
     VerifieDisposition(texte);
+    EXIGE(!EtatAbime(texte)); // what the game writes is never taken for damage
     EXIGE(texte.substr(8 * 44, roster.size()) == roster);
 
     TEtatJeu relu;

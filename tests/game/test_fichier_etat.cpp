@@ -1054,3 +1054,140 @@ TEST(FichierEtat, LesMessagesDisentPourquoiEnFrancais) {
     EXPECT_EQ(TexteErreurSysteme(ENOSPC), "disque plein");
     EXPECT_EQ(TexteErreurSysteme(12345), "erreur système n° 12345");
 }
+
+// Damage is what the game never writes: a broken layout or binary bytes. A file edited by
+// hand that keeps the layout, however wild its values, is only brought back into range.
+TEST(FichierEtat, CeQuiEstAbimeEtCeQuiNeLEstPas) {
+    const std::string partie = ContenuEtat(PartieEnCours(), false);
+    const auto Remplace = [&partie](std::size_t ou, std::string_view par) {
+        std::string t = partie;
+        t.replace(ou, par.size(), par);
+        return t;
+    };
+    const std::size_t ligneTapis = 8 * 44 + 13; // the first mat line, after "Alice,YAM, "
+    ASSERT_EQ(partie.substr(ligneTapis - 2, 2), "\r\n");
+    std::string lf = partie;
+    lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
+    // a roster line longer than the reader keeps
+    TEtatJeu huit = PartieEnCours();
+    for (std::size_t k = 1; k <= 8; ++k)
+        huit.Joueurs[k] = std::string(20, static_cast<char>('a' + k));
+    const struct {
+        const char *quoi;
+        std::string octets;
+        bool abime;
+    } cas[] = {
+        {"a game the game wrote", partie, false},
+        {"the default file", ContenuEtat(PartieEnCours(), true), false},
+        {"eight names of 20 characters", ContenuEtat(huit, false), false},
+        {"a die of 9, round 99, player 9", Remplace(partie.size() - 20, "963999999999999999"),
+         false},
+        {"letters in a score, a mat code out of range", Remplace(3, "abc"), false},
+        {"a mat code out of range", Remplace(ligneTapis + 4, "Z~"), false},
+        {"empty", "", true},
+        {"cut in the last line", partie.substr(0, partie.size() - 5), true},
+        {"cut before the last line end", partie.substr(0, partie.size() - 2), true},
+        {"cut after line 20", partie.substr(0, partie.size() - 20), true},
+        {"a 22nd line", partie + "0\r\n", true},
+        {"bytes after the last line", partie + "x", true},
+        {"a code 26 at the end", partie + "\x1a", true},
+        {"lines ended by LF alone", lf, true},
+        {"a NUL in a score", Remplace(10, std::string(1, '\0')), true},
+        {"a high byte in the mat", Remplace(ligneTapis + 3, "\xff"), true},
+        {"a tab in the last line", Remplace(partie.size() - 10, "\t"), true},
+        {"a score line one short", Remplace(0, "99").erase(41, 1), true},
+        {"a last line of 19", partie.substr(0, partie.size() - 2) + "0\r\n", true},
+        {"a CR alone in the roster", Remplace(8 * 44 + 2, "\r"), true},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(EtatAbime(c.octets), c.abime) << c.quoi;
+    std::string noms = partie;
+    noms.replace(8 * 44, 11, "Zo\xe9,A b,YAM, ");
+    EXPECT_FALSE(EtatAbime(noms));
+}
+
+// A damaged file still starts a game; its bytes are kept as ETAT.YAM.abime, which the next
+// save does not touch, and the file itself is left for that save.
+TEST_F(FichierEtatDossier, UnFichierAbimeEstGardeDeCotePuisRepare) {
+    std::string abime = ContenuEtat(PartieEnCours(), false);
+    abime.replace(abime.size() - 200, 7, "\x00\x01\xfe\xff\x1b\x7f\x80", 7);
+    Ecrit(Fichier(), abime);
+    TEtatJeu e;
+    const TResultatEtat lu = LireEtat(e, dossier);
+    ASSERT_TRUE(lu);
+    EXPECT_TRUE(lu.Abime);
+    EXPECT_TRUE(lu.CopieFaite);
+    AttendMemesChamps(e, Lu(abime));
+    EXPECT_EQ(LitOctets(Fichier()), abime);
+    EXPECT_EQ(LitOctets(dossier / "ETAT.YAM.abime"), abime);
+    EXPECT_EQ(MessageEtatAbime(lu, dossier),
+              "Ivolane : ETAT.YAM dans " + dossier.string() +
+                  " était abîmé ; la partie reprend avec ce qui a pu en être lu, et le fichier "
+                  "d'origine est copié dans ETAT.YAM.abime.");
+
+    // the quit button's save
+    e.NumTour = 9;
+    ASSERT_TRUE(EcrireEtat(e, false, dossier));
+    EXPECT_EQ(LitOctets(dossier / "ETAT.YAM.abime"), abime);
+    TEtatJeu relu;
+    const TResultatEtat sain = LireEtat(relu, dossier);
+    ASSERT_TRUE(sain);
+    EXPECT_FALSE(sain.Abime);
+    EXPECT_EQ(MessageEtatAbime(sain, dossier), "");
+    EXPECT_EQ(relu.NumTour, 9);
+    EXPECT_EQ(LitOctets(dossier / "ETAT.YAM.abime"), abime);
+
+    // a later damaged file replaces the older copy
+    Ecrit(Fichier(), "coupé");
+    ASSERT_TRUE(LireEtat(relu, dossier).Abime);
+    EXPECT_EQ(LitOctets(dossier / "ETAT.YAM.abime"), "coupé");
+    EXPECT_EQ(LitOctets(Fichier()), "coupé");
+}
+
+TEST_F(FichierEtatDossier, UnFichierEditeALaMainOuAuxLongsNomsNeLaissePasDeCopie) {
+    std::string edite = ContenuEtat(PartieEnCours(), false);
+    edite.replace(edite.size() - 20, 5, "99999");
+    TEtatJeu huit = PartieEnCours();
+    for (std::size_t k = 1; k <= 8; ++k)
+        huit.Joueurs[k] = std::string(20, static_cast<char>('a' + k));
+    for (const std::string &octets : {edite, ContenuEtat(huit, false)}) {
+        Ecrit(Fichier(), octets);
+        TEtatJeu e;
+        const TResultatEtat lu = LireEtat(e, dossier);
+        ASSERT_TRUE(lu);
+        EXPECT_FALSE(lu.Abime);
+        EXPECT_EQ(e.Des[1].Valeur, 6); // brought back into range as ever
+        EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
+        EXPECT_EQ(LitOctets(Fichier()), octets);
+    }
+}
+
+// A folder where no copy can be made: the game still starts from what it read, says that the
+// file is kept only until the next save, and touches nothing.
+TEST_F(FichierEtatDossier, UnFichierAbimeSansPlacePourSaCopie) {
+    const std::string abime = "999\r\n\x01\x02";
+    Ecrit(Fichier(), abime);
+    fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read |
+                                 fs::perms::others_exec);
+    TEtatJeu e;
+    TResultatEtat lu;
+    {
+        CommeUnUtilisateurOrdinaire utilisateur;
+        if (std::ofstream(dossier / "essai").is_open())
+            GTEST_SKIP() << "permissions do not keep this user from creating files";
+        lu = LireEtat(e, dossier);
+    }
+    ASSERT_TRUE(lu);
+    EXPECT_TRUE(lu.Abime);
+    EXPECT_FALSE(lu.CopieFaite);
+    EXPECT_EQ(lu.CodeCopie, EACCES);
+    AttendMemesChamps(e, Lu(abime));
+    EXPECT_EQ(LitOctets(Fichier()), abime);
+    EXPECT_EQ(Contenu(dossier), std::vector<std::string>{"ETAT.YAM"});
+    EXPECT_EQ(MessageEtatAbime(lu, dossier),
+              "Ivolane : ETAT.YAM dans " + dossier.string() +
+                  " était abîmé ; la partie reprend avec ce qui a pu en être lu, mais sa copie "
+                  "ETAT.YAM.abime n'a pu être faite (permission refusée) : il reste tel quel "
+                  "jusqu'au prochain enregistrement.");
+}

@@ -12,7 +12,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -209,6 +211,91 @@ TEST_F(SonEntendu, LaSortieLaisseLesSignauxAuProgramme) {
     EXPECT_EQ(apres.sa_handler, avantInt.sa_handler);
 }
 
+// An environment variable set for the time of a test, and put back.
+class VariableTemporaire {
+  public:
+    VariableTemporaire(const char *nom, const char *valeur) : nom_(nom) {
+        if (const char *avant = std::getenv(nom))
+            avant_ = avant;
+        setenv(nom, valeur, 1);
+    }
+    ~VariableTemporaire() {
+        if (avant_)
+            setenv(nom_, avant_->c_str(), 1);
+        else
+            unsetenv(nom_);
+    }
+    VariableTemporaire(const VariableTemporaire &) = delete;
+    VariableTemporaire &operator=(const VariableTemporaire &) = delete;
+
+  private:
+    const char *nom_;
+    std::optional<std::string> avant_;
+};
+
+// A wave file the real players refuse: silence, and the file named as unreadable.
+TEST_F(SonEntendu, UnCliquetisRefuseEstNomme) {
+    Ecrit("ivolane.wav", "Ceci n'est pas un son.");
+    SortieDisque sortie;
+    Tbruitage forme(nullptr);
+    Jeu.FichierSon = "ivolane.wav";
+    ASSERT_TRUE(forme.SortieDisponible());
+    forme.Envoi();
+    EXPECT_EQ(forme.PanneEffet, TPanneSon::FichierRefuse);
+    EXPECT_EQ(forme.ProblemeSon(), "ivolane.wav illisible");
+    SortieDisque::Laisse(200);
+    forme.Arrete();
+    EXPECT_LT(sortie.Energie(), SortieDisque::Silence);
+}
+
+// No General MIDI bank anywhere, whether SDL_SOUNDFONTS names missing banks or nothing names
+// any: the tune stays silent, is tried again at the next throw, and the package to install is
+// named; the throw's noise is not concerned.
+TEST_F(SonEntendu, SansBanqueGeneralMidiLaMusiqueSeTaitEtNommeLePaquet) {
+    Copie(Sons / "ivolane.mid", "ivolane.mid");
+    Copie(Sons / "ivolane.wav", "ivolane.wav");
+    if (fs::exists("/usr/share/sounds/sf2/FluidR3_GM.sf2"))
+        GTEST_SKIP() << "SDL2_mixer's own default bank is installed";
+    const VariableTemporaire donnees("XDG_DATA_DIRS", "/nulle/part");
+    // SDL2_mixer's other synthesiser, which would look for its own instruments
+    const VariableTemporaire timidity("TIMIDITY_CFG", "/nulle/part/timidity.cfg");
+    for (const char *banques : {"/nulle/part/banque.sf2", ""}) {
+        SCOPED_TRACE(banques);
+        const VariableTemporaire nommees("SDL_SOUNDFONTS", banques);
+        SortieDisque sortie;
+        Tbruitage forme(nullptr);
+        Jeu.FichierSon = "ivolane.wav";
+        Jeu.FichierMusique = "ivolane.mid";
+        Jeu.MusiqueArretee = true;
+        ASSERT_TRUE(forme.SortieDisponible());
+        forme.Envoi();
+        forme.Envoi2();
+        EXPECT_EQ(forme.PanneEffet, TPanneSon::Aucune);
+        EXPECT_EQ(forme.PanneMusique, TPanneSon::SansBanque);
+        EXPECT_TRUE(Jeu.MusiqueArretee);
+        EXPECT_FALSE(Audio().MusiqueEnCours());
+        EXPECT_EQ(forme.ProblemeSon(), "Musique muette : installez timgm6mb-soundfont");
+        forme.Arrete();
+    }
+}
+
+// An audio driver that cannot open: no output, said as such, and nothing is played.
+TEST(SortieAbsente, SansSortieAudioLeJeuSeTaitEtLeDit) {
+    const VariableTemporaire pilote("SDL_AUDIODRIVER", "pilote-absent");
+    AudioSdl lecteurs;
+    ChoisirAudio(&lecteurs);
+    {
+        Tbruitage forme(nullptr);
+        EXPECT_FALSE(forme.SortieDisponible());
+        EXPECT_EQ(Audio().DernierePanne(), TPanneSon::SansSortie);
+        EXPECT_EQ(forme.PanneSortie, TPanneSon::SansSortie);
+        EXPECT_EQ(forme.ProblemeSon(), "Aucune sortie audio");
+        // asked again at the next throw, and still none
+        EXPECT_FALSE(forme.SortieDisponible());
+    }
+    ChoisirAudio(nullptr);
+}
+
 TEST(BanqueDeSons, LaBanqueParDefautDuSystemeAvantLesAutres) {
     QTemporaryDir racine;
     ASSERT_TRUE(racine.isValid());
@@ -234,6 +321,21 @@ TEST(BanqueDeSons, LaBanqueParDefautDuSystemeAvantLesAutres) {
     EXPECT_EQ(BanqueDeSons(dossiers), (a / "soundfonts/default.sf2").string());
     // Empty entries in the list are skipped, not read as the current directory.
     EXPECT_EQ(BanqueDeSons(":" + b.string() + ":"), (b / "sounds/sf2/TimGM6mb.sf2").string());
+}
+
+} // namespace
+
+namespace {
+
+TEST(BanqueDeSons, UneBanqueNommeeParSdlSoundfontsDoitExister) {
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    const std::string bonne = racine.filePath(QStringLiteral("b.sf2")).toStdString();
+    std::ofstream(bonne) << "sfbk";
+    EXPECT_FALSE(BanqueDisponible("/nulle/part.sf2", "/nulle/part"));
+    EXPECT_TRUE(BanqueDisponible(("/nulle/part.sf2;" + bonne).c_str(), "/nulle/part"));
+    // named, it is the only place looked at
+    EXPECT_FALSE(BanqueDisponible("/nulle/part.sf2", racine.path().toStdString()));
 }
 
 } // namespace

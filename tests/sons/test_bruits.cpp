@@ -3,20 +3,58 @@
 #include "Audio.h"
 #include "Bruits.h"
 #include "Etat.h"
+#include "PannesSon.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 using Genre = AudioFactice::Genre;
+
+// While it lives, what the program writes on standard error goes to a file the test reads.
+class ErreurCapturee {
+  public:
+    ErreurCapturee() {
+        std::fflush(stderr);
+        ancien_ = dup(2);
+        const int fd = open(chemin_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 2);
+        close(fd);
+    }
+    ~ErreurCapturee() {
+        std::fflush(stderr);
+        dup2(ancien_, 2);
+        close(ancien_);
+        std::filesystem::remove(chemin_);
+    }
+    ErreurCapturee(const ErreurCapturee &) = delete;
+    ErreurCapturee &operator=(const ErreurCapturee &) = delete;
+
+    std::string Texte() const {
+        std::fflush(stderr);
+        std::ifstream f(chemin_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+
+  private:
+    std::string chemin_ = std::filesystem::temp_directory_path() /
+                          ("ivolane-erreurs-" + std::to_string(getpid()) + ".txt");
+    int ancien_ = -1;
+};
 
 class Bruitage : public ::testing::Test {
   protected:
@@ -38,16 +76,17 @@ class Bruitage : public ::testing::Test {
 
     // What a throw does with the sound, in its order: the effect before the dice move and
     // after they land, then the music.
-    void Lancer() {
+    void Lancer() { Lancer(forme); }
+    void Lancer(Tbruitage &f) {
         Jeu.FichierSon = "ivolane.wav";
-        if (Jeu.OptionSons && Audio().SortieDisponible())
-            forme.Envoi();
+        if (Jeu.OptionSons && f.SortieDisponible())
+            f.Envoi();
         if (Jeu.OptionSons)
-            forme.Arrete();
-        forme.Test2();
-        if (Jeu.OptionMusique && Jeu.MusiqueArretee && Audio().SortieDisponible()) {
+            f.Arrete();
+        f.Test2();
+        if (Jeu.OptionMusique && Jeu.MusiqueArretee && f.SortieDisponible()) {
             Jeu.FichierMusique = "ivolane.mid";
-            forme.Envoi2();
+            f.Envoi2();
         }
     }
 
@@ -221,6 +260,137 @@ TEST_F(Bruitage, SansSortieAudioNiOptionRienNeJoue) {
     Lancer();
     // Not even asked: with both options off the device is never opened.
     EXPECT_TRUE(audio.appels.empty());
+}
+
+// Each cause of silence: the line of standard error names the file or the package, the
+// dialog's text is a few words.
+TEST(PannesSon, ChaqueCauseASesMotsEnFrancais) {
+    const struct {
+        TPanneSon panne;
+        const char *fichier;
+        const char *ligne;
+        const char *texte;
+    } cas[] = {
+        {TPanneSon::Aucune, "ivolane.wav", "", ""},
+        {TPanneSon::FichierAbsent, "ivolane.wav",
+         "Ivolane : ivolane.wav est introuvable dans /jeu ; ce son reste muet.",
+         "ivolane.wav introuvable"},
+        {TPanneSon::FichierAbsent, "ivolane.mid",
+         "Ivolane : ivolane.mid est introuvable dans /jeu ; ce son reste muet.",
+         "ivolane.mid introuvable"},
+        {TPanneSon::FichierRefuse, "ivolane.wav",
+         "Ivolane : ivolane.wav dans /jeu est abîmé ou d'un format inconnu ; ce son reste muet.",
+         "ivolane.wav illisible"},
+        {TPanneSon::SansSortie, "ivolane.wav",
+         "Ivolane : aucune sortie audio ne s'ouvre (pas de carte son, ou elle est occupée) ; le "
+         "jeu reste muet.",
+         "Aucune sortie audio"},
+        {TPanneSon::SansBanque, "ivolane.mid",
+         "Ivolane : aucune banque General MIDI pour jouer ivolane.mid ; installez le paquet "
+         "timgm6mb-soundfont.",
+         "Musique muette : installez timgm6mb-soundfont"},
+        {TPanneSon::SansBibliotheque, "",
+         "Ivolane : SDL2_mixer est introuvable ; installez le paquet libsdl2-mixer-2.0-0 pour "
+         "entendre le jeu.",
+         "Jeu muet : installez libsdl2-mixer-2.0-0"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.ligne);
+        EXPECT_EQ(LignePanneSon(c.panne, c.fichier, "/jeu"), c.ligne);
+        const std::string texte = TextePanneSon(c.panne, c.fichier);
+        EXPECT_EQ(texte, c.texte);
+        // three lines at most under the dialog's options
+        EXPECT_LE(
+            std::count_if(texte.begin(), texte.end(), [](char ch) { return (ch & 0xC0) != 0x80; }),
+            48);
+    }
+}
+
+// Whatever keeps a sound from being heard, the throws go on silent; the reason is said once
+// on standard error, and the form tells the dialog the current one until a sound plays again.
+TEST_F(Bruitage, ChaqueCauseDeSilenceEstDiteUneFoisEtMontreeJusquAuRetourDuSon) {
+    struct Cas {
+        const char *quoi;
+        std::function<void(AudioFactice &)> panne;
+        bool wav, mid;
+        const char *probleme;
+        std::vector<std::string> lignes;
+    };
+    const std::string ici = std::filesystem::current_path().string();
+    const Cas cas[] = {
+        {"no sound files",
+         [](AudioFactice &) {},
+         false,
+         false,
+         "ivolane.wav introuvable\nivolane.mid introuvable",
+         {"Ivolane : ivolane.wav est introuvable dans " + ici + " ; ce son reste muet.",
+          "Ivolane : ivolane.mid est introuvable dans " + ici + " ; ce son reste muet."}},
+        {"damaged files",
+         [](AudioFactice &a) { a.fichiersJouables = false; },
+         true,
+         true,
+         "ivolane.wav illisible\nivolane.mid illisible",
+         {"Ivolane : ivolane.wav dans " + ici +
+              " est abîmé ou d'un format inconnu ; ce son reste muet.",
+          "Ivolane : ivolane.mid dans " + ici +
+              " est abîmé ou d'un format inconnu ; ce son reste muet."}},
+        {"no output",
+         [](AudioFactice &a) { a.sortie = false; },
+         true,
+         true,
+         "Aucune sortie audio",
+         {"Ivolane : aucune sortie audio ne s'ouvre (pas de carte son, ou elle est occupée) ; "
+          "le jeu reste muet."}},
+        {"no SDL2_mixer",
+         [](AudioFactice &a) {
+             a.sortie = false;
+             a.panneSortie = TPanneSon::SansBibliotheque;
+         },
+         true,
+         true,
+         "Jeu muet : installez libsdl2-mixer-2.0-0",
+         {"Ivolane : SDL2_mixer est introuvable ; installez le paquet libsdl2-mixer-2.0-0 pour "
+          "entendre le jeu."}},
+        {"no MIDI bank",
+         [](AudioFactice &a) { a.banque = false; },
+         true,
+         true,
+         "Musique muette : installez timgm6mb-soundfont",
+         {"Ivolane : aucune banque General MIDI pour jouer ivolane.mid ; installez le paquet "
+          "timgm6mb-soundfont."}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::filesystem::remove("ivolane.wav");
+        std::filesystem::remove("ivolane.mid");
+        if (c.wav)
+            Cree("ivolane.wav");
+        if (c.mid)
+            Cree("ivolane.mid");
+        audio = AudioFactice{};
+        c.panne(audio);
+        Tbruitage session(nullptr); // a session of its own: each reason said once in it
+        EXPECT_EQ(session.ProblemeSon(), "") << "nothing is known before a sound is tried";
+        ErreurCapturee erreurs;
+        for (int lancer = 0; lancer < 3; ++lancer)
+            Lancer(session);
+        EXPECT_TRUE(Jeu.MusiqueArretee);
+        EXPECT_EQ(session.ProblemeSon(), c.probleme);
+        std::string attendu;
+        for (const auto &l : c.lignes)
+            attendu += l + "\n";
+        EXPECT_EQ(erreurs.Texte(), attendu);
+
+        // mended: the next throw plays, and the problem is gone
+        Cree("ivolane.wav");
+        Cree("ivolane.mid");
+        audio.sortie = audio.fichiersJouables = audio.banque = true;
+        Lancer(session);
+        EXPECT_TRUE(audio.musiqueJoue);
+        EXPECT_EQ(session.ProblemeSon(), "");
+        EXPECT_EQ(erreurs.Texte(), attendu);
+        Jeu.MusiqueArretee = true;
+    }
 }
 
 } // namespace

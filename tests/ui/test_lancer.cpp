@@ -7,6 +7,7 @@
 #include "Horloge.h"
 #include "Info.h"
 #include "Lancer.h"
+#include "Outils.h"
 #include "Pompe.h"
 #include "SortieDisque.h"
 #include "Souris.h"
@@ -14,6 +15,7 @@
 #include "Tapis.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -693,6 +695,89 @@ TEST_F(Lancer, UnLancerSonoreEcritDuSonLesAutresDuSilence) {
         }
         ChoisirAudio(&audio);
         EXPECT_EQ(Jeu.NumLancer, 2);
+        DetruitFenetres();
+    }
+}
+
+namespace {
+
+// What the parameters dialog shows under its options when it opens now, and its size.
+struct VueDuDialogue {
+    QString probleme;
+    bool visible = false;
+    QSize taille;
+    bool sousLesBoutons = false;
+};
+
+VueDuDialogue OuvreLesParametres() {
+    VueDuDialogue vue;
+    QTimer::singleShot(0, [&vue] {
+        auto *d = qobject_cast<TOKBottomDlgParam *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        vue.probleme = d->ProblemeSon->text();
+        vue.visible = d->ProblemeSon->isVisible();
+        vue.taille = d->size();
+        vue.sousLesBoutons = d->ProblemeSon->geometry().top() >= 284 &&
+                             d->rect().contains(d->ProblemeSon->geometry());
+        d->AnnuleParam();
+    });
+    CadreGeneral->PixigneOutils->OnClick();
+    return vue;
+}
+
+} // namespace
+
+// Whatever keeps the sound from being heard, the throw goes on silent and shows nothing; the
+// parameters dialog, where a player goes who hears nothing, says why under its options.
+TEST_F(Lancer, UnSonQuiNeSEntendPasLaisseJouerEtLeDialogueDitPourquoi) {
+    struct Cas {
+        const char *quoi;
+        std::function<void(AudioFactice &)> panne;
+        bool fichiers;
+        const char *probleme;
+    } cas[] = {
+        {"all well", [](AudioFactice &) {}, true, ""},
+        {"no sound files", [](AudioFactice &) {}, false,
+         "ivolane.wav introuvable\nivolane.mid introuvable"},
+        {"damaged files", [](AudioFactice &a) { a.fichiersJouables = false; }, true,
+         "ivolane.wav illisible\nivolane.mid illisible"},
+        {"no output", [](AudioFactice &a) { a.sortie = false; }, true, "Aucune sortie audio"},
+        {"no MIDI bank", [](AudioFactice &a) { a.banque = false; }, true,
+         "Musique muette : installez timgm6mb-soundfont"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::filesystem::remove("ivolane.wav");
+        std::filesystem::remove("ivolane.mid");
+        if (c.fichiers) {
+            std::ofstream("ivolane.wav") << "RIFF";
+            std::ofstream("ivolane.mid") << "MThd";
+        }
+        ASSERT_NO_FATAL_FAILURE(Demarre());
+        Jeu.OptionSons = Jeu.OptionMusique = true;
+        audio = AudioFactice{};
+        c.panne(audio);
+        hasard = HasardFixe(Tirages1);
+        bool modale = false;
+        horloge.pendant = [&modale](double) {
+            modale = modale || QApplication::activeModalWidget() != nullptr;
+        };
+        Gobelet();
+        horloge.pendant = nullptr;
+        EXPECT_FALSE(modale) << "play was interrupted";
+        VerifieDesPoses(c.quoi);
+        EXPECT_EQ(Jeu.NumLancer, 2);
+        const VueDuDialogue vue = OuvreLesParametres();
+        EXPECT_EQ(vue.probleme, QString::fromUtf8(c.probleme));
+        EXPECT_EQ(vue.visible, *c.probleme != 0);
+        if (*c.probleme) {
+            EXPECT_TRUE(vue.sousLesBoutons);
+            EXPECT_EQ(vue.taille.width(), 146);
+            EXPECT_GT(vue.taille.height(), 291);
+        } else {
+            EXPECT_EQ(vue.taille, QSize(146, 291));
+        }
         DetruitFenetres();
     }
 }

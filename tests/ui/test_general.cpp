@@ -84,7 +84,9 @@ class FenetrePrincipale : public Banc {
 } // namespace
 
 TEST_F(FenetrePrincipale, DemarreSansFichierEtLeCreeParDefaut) {
-    Demarre();
+    // Read before any message is handled: the heartbeat's first tick starts the
+    // demonstration, which changes the round and stops the heartbeat while it plays.
+    ASSERT_TRUE(CreeFenetres());
     EXPECT_EQ(Lit(Fichier()), FichierParDefaut);
     EXPECT_EQ(CadreGeneral->windowTitle(), QStringLiteral("Ivolane 2010"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Ivolane 2010"));
@@ -237,6 +239,10 @@ TEST_F(FenetrePrincipale, LeCurseurVaAuPointDeDepartEtSeLitEnCoordonneesDeFenetr
 // A window manager frames the window after it was shown, which moves its client area: the
 // start-up pointer goes along until the person moves it.
 TEST_F(FenetrePrincipale, LeCurseurDeDepartSuitLeCadreJusquAuPremierGesteDeLaPersonne) {
+    // A person's game: the demonstration would glide the pointer away at its first tick.
+    std::string partie = FichierParDefaut;
+    partie.replace(partie.find("YAM\r\n"), 3, "Alice");
+    std::ofstream(Fichier(), std::ios::binary) << partie;
     Demarre();
     TraiteMessages();
     CadreGeneral->move(CadreGeneral->pos() + QPoint(1, 20));

@@ -11,18 +11,15 @@ ecran_virtuel() {
     export DISPLAY=":$numero"
 }
 
-# CPU time of a process, in nanoseconds: its live threads from the scheduler's count (finer than
-# the clock ticks of /proc/PID/stat), plus in ticks the threads already gone, which only the
-# process's own ticks still hold. "%d" would stop at 2^31 ns in mawk.
-processeur() {
-    local tic
-    tic=$(getconf CLK_TCK)
-    awk -v tic="$tic" 'FILENAME ~ /schedstat$/ {ns += $1; next}
-        FNR == 1 {sub(/^.*\) /, ""); t = $12 + $13; if (FILENAME ~ /task/) vivants += t; else tout = t}
-        END {mortes = tout - vivants; if (mortes < 0) mortes = 0
-             printf "%.0f", ns + mortes * 1e9 / tic}' \
-        /proc/"$1"/stat /proc/"$1"/task/*/stat /proc/"$1"/task/*/schedstat
+# Builds the measuring tool (bench/mesure_image.cpp) in the build directory $1; its path goes in
+# $mesure.
+outil_de_mesure() {
+    cmake --build "$1" --target ivolane-mesure-image >/dev/null
+    mesure="$1/bench/ivolane-mesure-image"
 }
+
+# CPU time of a process, in nanoseconds: every thread, those already ended included.
+processeur() { "$mesure" processeur "$1"; }
 
 # Resident memory of a process, in kB.
 memoire() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }

@@ -23,9 +23,9 @@ if [ ${#manquants[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq \
         --no-install-recommends "${manquants[@]}" >/dev/null
 fi
-cmake --build "$construction" --target ivolane ivolane-mesure-image >/dev/null
+cmake --build "$construction" --target ivolane >/dev/null
+outil_de_mesure "$construction"
 programme="$construction/ui/ivolane"
-mesure="$construction/bench/ivolane-mesure-image"
 
 jeux=(ivolane openyahtzee tali kiriki)
 lancements=${LANCEMENTS:-5}
@@ -236,6 +236,8 @@ ligne() { # title, array name, unit, n/a texts for openyahtzee tali kiriki
 }
 declare -A gl=([ivolane]="${glisse[ivolane]%% *}")
 ligne "start-up to the first painted frame (median of $lancements)" dem " ms" "" "" ""
+plage() { tr ' ' '\n' <<<"${demarrages[$1]}" | grep -E '^[0-9]+$' | sort -n | sed -n '1p;$p' | paste -sd'-'; }
+echo "| start-up, fastest and slowest | $(plage ivolane) ms | $(plage openyahtzee) ms | $(plage tali) ms | $(plage kiriki) ms |"
 ligne "resident memory, idle" mem " MB" "" "" ""
 ligne "CPU idle ($repos s, % of a core)" rep " %" "" "" ""
 ligne "CPU while the computer plays (% of a core)" ordi_pct " %" "n/a (no computer player)" "" ""

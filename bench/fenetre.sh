@@ -10,6 +10,7 @@ command -v import >/dev/null || { echo "ImageMagick (import) manque pour voir la
 
 # shellcheck source=bench/commun.sh
 source "$racine/bench/commun.sh"
+outil_de_mesure "$construction"
 
 essai="$(mktemp -d)"
 ecran_virtuel

@@ -1,5 +1,6 @@
 // ivolane-mesure-image: reads a window's pixels from the X server to time its first painted frame
-// or the changes of one of its regions, the same way for any program. Measures, asserts nothing.
+// or the changes of one of its regions, the same way for any program, and a process's CPU time.
+// Measures, asserts nothing.
 //
 //   ivolane-mesure-image premiere DEBUT_NS [image.ppm]
 //       waits for the first top-level window, shown and at least 200 x 150, whose picture holds
@@ -12,6 +13,9 @@
 //   ivolane-mesure-image pointeur SECONDS
 //       reads the pointer's place every millisecond for SECONDS and prints "ms x y" (screen
 //       coordinates, milliseconds since the first reading) whenever it has moved.
+//   ivolane-mesure-image processeur PID
+//       prints the CPU time of process PID in nanoseconds, all its threads, those already ended
+//       included (the kernel's process clock; /proc's clock ticks are ten times coarser).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -184,6 +188,17 @@ int Pointeur(Display *d, double secondes) {
 } // namespace
 
 int main(int argc, char **argv) {
+    if (argc == 3 && std::strcmp(argv[1], "processeur") == 0) {
+        clockid_t horloge{};
+        timespec t{};
+        if (clock_getcpuclockid(pid_t(std::atol(argv[2])), &horloge) != 0 ||
+            clock_gettime(horloge, &t) != 0) {
+            std::fprintf(stderr, "Processus %s introuvable.\n", argv[2]);
+            return 1;
+        }
+        std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec);
+        return 0;
+    }
     Display *d = XOpenDisplay(nullptr);
     if (d == nullptr) {
         std::fprintf(stderr, "Pas d'écran X (DISPLAY).\n");
@@ -201,7 +216,8 @@ int main(int argc, char **argv) {
     std::fprintf(stderr,
                  "Usage : %s premiere DEBUT_NS [image.ppm]\n"
                  "        %s changements FENETRE X Y L H SECONDES\n"
-                 "        %s pointeur SECONDES\n",
-                 argv[0], argv[0], argv[0]);
+                 "        %s pointeur SECONDES\n"
+                 "        %s processeur PID\n",
+                 argv[0], argv[0], argv[0], argv[0]);
     return 2;
 }

@@ -9,6 +9,7 @@ programme="$construction/ui/ivolane"
 
 # shellcheck source=bench/commun.sh
 source "$racine/bench/commun.sh"
+outil_de_mesure "$construction"
 
 essai="$(mktemp -d)"
 ecran_virtuel

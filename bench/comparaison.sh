@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Prints the game's figures beside those of the Yahtzee games Debian packages, all measured in one
 # run on one bare virtual screen (measures, asserts nothing).
-# Usage: bench/comparaison.sh [build dir]   (default: build); LANCEMENTS, REPOS and DEMO change the
-# number of start-ups (5) and the seconds of idle (30) and of demonstration (30). Installs openyahtzee, tali and kiriki
-# with apt-get (through sudo when not root) and needs Xvfb, xdotool and dbus-daemon.
+# Usage: bench/comparaison.sh [build dir]   (default: build). LANCEMENTS, REPOS and DEMO change
+# the number of start-ups (5) and the seconds of idle (30) and of demonstration (30). Installs
+# openyahtzee, tali and kiriki with apt-get (through sudo when not root), and Xvfb, xdotool and
+# dbus-daemon when they are missing.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="$(cd "${1:-$racine/build}" && pwd)"

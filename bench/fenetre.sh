@@ -8,11 +8,12 @@ programme="$construction/ui/ivolane"
 [ -x "$programme" ] || { echo "Programme introuvable : $programme" >&2; exit 1; }
 command -v import >/dev/null || { echo "ImageMagick (import) manque pour voir la première image." >&2; exit 1; }
 
+# shellcheck source=bench/commun.sh
+source "$racine/bench/commun.sh"
+outil_de_mesure "$construction"
+
 essai="$(mktemp -d)"
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r _ xvfb <&3
-read -r numero <&3
-export DISPLAY=":$numero"
+ecran_virtuel
 jeu=""
 nettoie() {
     [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
@@ -22,14 +23,7 @@ nettoie() {
 trap nettoie EXIT
 
 cd "$essai"
-# A person's game waiting for a click, Alice alone: at rest nothing can happen, so the
-# heartbeat sleeps. (A missing file gives the demonstration, where the computer plays.)
-{
-    for _ in 1 2 3 4 5 6 7 8; do printf '%s\r\n' "$(printf '999%.0s' $(seq 14))"; done
-    printf 'Alice, \r\n'
-    for _ in $(seq 11); do printf '%s\r\n' "$(printf '0%.0s' $(seq 31))"; done
-    printf '111110000000011151\r\n'
-} >ETAT.YAM
+etat_personne_seule ETAT.YAM
 debut=$(date +%s%N)
 XDG_RUNTIME_DIR="$essai" "$programme" 2>/dev/null &
 jeu=$!
@@ -54,14 +48,11 @@ done
 echo "Lancement jusqu'à la première image : $(( (premier - debut) / 1000000 )) ms"
 
 sleep 1
-echo "Mémoire résidente après le démarrage : $(awk '/VmRSS/ {print $2, $3}' "/proc/$jeu/status")"
+echo "Mémoire résidente après le démarrage : $(memoire "$jeu") kB"
 
-# CPU time of every thread of the game, in nanoseconds (the scheduler's count is finer
-# than the clock ticks of /proc/PID/stat).
-processeur() { awk '{s += $1} END {printf "%d", s}' /proc/"$jeu"/task/*/schedstat; }
 repos=60
-avant=$(processeur)
+avant=$(processeur "$jeu")
 sleep "$repos"
-apres=$(processeur)
+apres=$(processeur "$jeu")
 echo "Processeur en $repos s de repos : $(awk -v n=$((apres - avant)) -v d="$repos" \
     'BEGIN {printf "%.1f ms (%.3f %% d\047un cœur)", n / 1e6, n / 1e9 / d * 100}')"

@@ -7,11 +7,12 @@ construction="$(cd "${1:-$racine/build}" && pwd)"
 programme="$construction/ui/ivolane"
 [ -x "$programme" ] || { echo "Programme introuvable : $programme" >&2; exit 1; }
 
+# shellcheck source=bench/commun.sh
+source "$racine/bench/commun.sh"
+outil_de_mesure "$construction"
+
 essai="$(mktemp -d)"
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r _ xvfb <&3
-read -r numero <&3
-export DISPLAY=":$numero"
+ecran_virtuel
 jeu=""
 nettoie() {
     [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
@@ -20,20 +21,11 @@ nettoie() {
 }
 trap nettoie EXIT
 
-processeur() { awk '{s += $1} END {printf "%d", s}' /proc/"$jeu"/task/*/schedstat; }
-pointeur() { xdotool getmouselocation 2>/dev/null | sed -E 's/x:([0-9-]+) y:([0-9-]+).*/\1 \2/'; }
-maintenant() { date +%s%N; }
-
 cd "$essai"
 # No state file: the demonstration, the computer plays at once from the start-up pointer.
 XDG_RUNTIME_DIR="$essai" "$programme" 2>/dev/null &
 jeu=$!
-fenetre=""
-for _ in $(seq 1 2000); do
-    fenetre=$(xdotool search --onlyvisible --name '^Ivolane 2010$' 2>/dev/null | head -n1 || true)
-    [ -n "$fenetre" ] && break
-    sleep 0.005
-done
+fenetre=$(fenetre_du_jeu)
 [ -n "$fenetre" ] || { echo "La fenêtre n'a pas été vue." >&2; exit 1; }
 
 # The first glide, from the start-up point (380, 339) to the cup (500, 341): 120 pixels
@@ -64,9 +56,9 @@ fi
 # The processor while the computer plays: a turn runs inside one tick, mostly gliding and
 # thinking for two seconds.
 duree=5
-avant=$(processeur)
+avant=$(processeur "$jeu")
 sleep "$duree"
-apres=$(processeur)
+apres=$(processeur "$jeu")
 echo "Processeur pendant que l'ordinateur joue ($duree s) : $(awk -v n=$((apres - avant)) -v d="$duree" \
     'BEGIN {printf "%.0f ms (%.1f %% d\047un cœur)", n / 1e6, n / 1e9 / d * 100}')"
 
@@ -110,8 +102,8 @@ for _ in $(seq 1 2000); do
     sleep 0.005
 done
 sleep 1
-avant=$(processeur)
+avant=$(processeur "$jeu")
 sleep "$duree"
-apres=$(processeur)
+apres=$(processeur "$jeu")
 echo "Processeur entre deux tours ($duree s) : $(awk -v n=$((apres - avant)) -v d="$duree" \
     'BEGIN {printf "%.0f ms (%.1f %% d\047un cœur)", n / 1e6, n / 1e9 / d * 100}')"

@@ -172,9 +172,7 @@ sondeur_pointeur=$!
 lance ivolane ordinateur
 "$mesure" changements "$fenetre" 150 0 378 300 20 >"$essai/ivolane.changements"
 wait "$sondeur_pointeur"
-glisse[ivolane]=$(awk 'NR > 1 {dt = $1 - t; dx = $2 - x; dy = $3 - y; d = sqrt(dx * dx + dy * dy)
-    if (d <= 5 && dt <= 100) {l += d; s += dt}} {t = $1; x = $2; y = $3}
-    END {if (s > 0) printf "%.0f %.0f %.0f", l / (s / 1000), l, s}' "$essai/pointeur")
+glisse[ivolane]=$(allure_glissades "$essai/pointeur")
 read -r "anim_ms[ivolane]" "anim_pas[ivolane]" < <(allure "$essai/ivolane.changements") || true
 echo "  ivolane : glissades $(awk -v g="${glisse[ivolane]}" 'BEGIN {split(g, a, " "); printf "%s pixels/s (%s pixels en %s ms)", a[1], a[2], a[3]}')," \
     "animation ${anim_pas[ivolane]:-0} pas (médiane ${anim_ms[ivolane]:-?} ms)"

@@ -22,35 +22,21 @@ nettoie() {
 trap nettoie EXIT
 
 cd "$essai"
+"$mesure" pointeur 8 >"$essai/pointeur" &
+sondeur=$!
 # No state file: the demonstration, the computer plays at once from the start-up pointer.
 XDG_RUNTIME_DIR="$essai" "$programme" 2>/dev/null &
 jeu=$!
 fenetre=$(fenetre_du_jeu)
 [ -n "$fenetre" ] || { echo "La fenêtre n'a pas été vue." >&2; exit 1; }
 
-# The first glide, from the start-up point (380, 339) to the cup (500, 341): 120 pixels
-# along x, timed from the pointer leaving the start-up point to its reaching the cup. The
-# client area's corner is window point (3, 23).
-eval "$(xdotool getwindowgeometry --shell "$fenetre")"
-depart_x=$((X + 377))
-cible_x=$((X + 497))
-debut=""
-fin=""
-for _ in $(seq 1 20000); do
-    read -r x _ < <(pointeur)
-    t=$(maintenant)
-    if [ -z "$debut" ]; then
-        [ "$x" -gt "$depart_x" ] && [ "$x" -lt "$cible_x" ] && debut=$t && premier_x=$x
-    elif [ "$x" -ge "$cible_x" ]; then
-        fin=$t
-        break
-    fi
-done
-if [ -n "$fin" ]; then
-    echo "Allure d'une glissade : $(awk -v p=$((cible_x - premier_x)) -v n=$((fin - debut)) \
-        'BEGIN {printf "%.0f pixels/s (%d pixels en %.0f ms)", p / (n / 1e9), p, n / 1e6}')"
+# The glides of the demonstration's first seconds, the pointer read every millisecond.
+wait "$sondeur"
+read -r vitesse pixels ms < <(allure_glissades "$essai/pointeur") || true
+if [ -n "${vitesse:-}" ]; then
+    echo "Allure des glissades : $vitesse pixels/s ($pixels pixels en $ms ms)"
 else
-    echo "Allure d'une glissade : n/a (le pointeur n'a pas glissé jusqu'au gobelet)"
+    echo "Allure des glissades : n/a (le pointeur n'a pas glissé)"
 fi
 
 # The processor while the computer plays: a turn runs inside one tick, mostly gliding and

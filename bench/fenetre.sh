@@ -9,10 +9,8 @@ programme="$construction/ui/ivolane"
 command -v import >/dev/null || { echo "ImageMagick (import) manque pour voir la première image." >&2; exit 1; }
 
 essai="$(mktemp -d)"
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r _ xvfb <&3
-read -r numero <&3
-export DISPLAY=":$numero"
+source "$racine/bench/ecran.sh"
+DemarreEcran
 jeu=""
 nettoie() {
     [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true

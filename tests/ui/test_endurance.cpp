@@ -56,10 +56,6 @@ class Endurance : public Banc {
         // The ticks are this test's loop.
         CadreGeneral->Timer1->Enabled(false);
     }
-    void TearDown() override {
-        ChoisirToursDeMessages(0);
-        Banc::TearDown();
-    }
 };
 
 TEST_F(Endurance, LaDemonstrationJoueCinquantePartiesSansQueLaMemoireMonte) {

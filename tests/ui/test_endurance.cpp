@@ -51,10 +51,10 @@ class Endurance : public Banc {
             return;
         ChoisirToursDeMessages(1);
         ASSERT_TRUE(CreeFenetres());
+        // The ticks are this test's loop, from the very start.
+        CadreGeneral->Timer1->Enabled(false);
         CadreGeneral->show();
         TraiteMessages();
-        // The ticks are this test's loop.
-        CadreGeneral->Timer1->Enabled(false);
     }
 };
 

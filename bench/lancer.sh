@@ -5,9 +5,9 @@ set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="$(cd "${1:-$racine/build}" && pwd)"
 cmake --build "$construction" --target ivolane-mesure-lancer >/dev/null
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r _ xvfb <&3
-read -r numero <&3
+# shellcheck source=bench/commun.sh
+source "$racine/bench/commun.sh"
+ecran_virtuel
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-DISPLAY=":$numero" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$(mktemp -d)" \
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$(mktemp -d)" \
     "$construction/bench/ivolane-mesure-lancer" "${2:-20}"

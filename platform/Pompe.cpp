@@ -13,6 +13,8 @@ namespace {
 bool fermeture = false;
 int codeSortie = 0;
 bool boucleLancee = false;
+constexpr int ToursParDefaut = 500;
+int tours = ToursParDefaut;
 std::vector<QEventLoop *> attentes;
 } // namespace
 
@@ -22,7 +24,7 @@ void AttendMessages(double ms) {
     if (fermeture)
         return;
     if (ms == 5) {
-        for (int i = 0; i < 500 && !fermeture; ++i)
+        for (int i = 0; i < tours && !fermeture; ++i)
             TraiteMessages();
         return;
     }
@@ -38,6 +40,8 @@ void AttendMessages(double ms) {
         horloge.Attendre(reste);
     }
 }
+
+void ChoisirToursDeMessages(int n) { tours = n > 0 ? n : ToursParDefaut; }
 
 int BoucleDeMessages() {
     boucleLancee = true;

@@ -10,6 +10,11 @@ void TraiteMessages();
 // once when the program is closing, so that closing never waits for a throw to end.
 void AttendMessages(double ms);
 
+// How many rounds of messages a wait of 5 hands round: 500 in the program. A test that plays
+// whole games puts fewer in place, as its clock stands in for the other waits: the rounds
+// cost most of a glide's time and change nothing of the game. 0 or less puts 500 back.
+void ChoisirToursDeMessages(int tours);
+
 // Runs the program's message loop until Terminer; returns the exit code.
 int BoucleDeMessages();
 

@@ -183,7 +183,8 @@ TEST_F(SonEntendu, LaMusiqueFinieRepartAuLancerSuivant) {
 // Refused at once or read as a piece that ends at once, a damaged tune is silence, and the
 // next throw finds the music stopped and tries again.
 TEST_F(SonEntendu, UneMusiqueAbimeeSeTaitEtEstReessayee) {
-    Ecrit("ivolane.mid", std::string("MThd\0\0\0\x06\0\x01\0\x05\x01\xe0MTrk\xff\xff", 22));
+    const char abime[] = "MThd\0\0\0\x06\0\x01\0\x05\x01\xe0MTrk\xff\xff";
+    Ecrit("ivolane.mid", std::string(abime, sizeof abime - 1));
     SortieDisque sortie;
     Tbruitage forme(nullptr);
     Jeu.FichierMusique = "ivolane.mid";

@@ -48,6 +48,10 @@ class FenetrePrincipale : public Banc {
   protected:
     void Demarre() {
         ASSERT_TRUE(CreeFenetres());
+        // With no file the demonstration plays at the first tick, 50 ms after start-up: a slow
+        // start (a sanitizer build, a busy machine) must not let it play before the case looks.
+        // The heartbeat sleeps until the case or a handler wakes it.
+        CadreGeneral->Timer1->Dort();
         CadreGeneral->show();
         TraiteMessages();
     }
@@ -361,6 +365,8 @@ TEST_F(FenetrePrincipale, QuitterEnregistrePuisDemande_AnnulerLaisseJouer) {
 // box does not come, and play goes on.
 TEST_F(FenetrePrincipale, UneSauvegardeRateeLeDitEtLaisseJouer) {
     Demarre();
+    // A person's game: the demonstration's turns would write in the sheet between the two saves.
+    Jeu.Joueurs[1] = "Alice";
     const std::string avant = Lit(Fichier());
     std::filesystem::permissions(Fichier(), std::filesystem::perms::owner_read);
     Jeu.Scores[3][1] = 12;

@@ -519,6 +519,8 @@ TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
     temoin.position = Ecran(Depart);
     ChoisirSouris(&temoin);
     CadreGeneral->Timer1->Enabled(false);
+    // Nothing acts during the glides here: handing the messages round once a pass is enough.
+    ChoisirToursDeMessages(1);
     // The messages and the hall of fame are closed as soon as they show.
     struct Fermeur : QObject {
         int palmares = 0;

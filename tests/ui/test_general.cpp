@@ -88,9 +88,7 @@ class FenetrePrincipale : public Banc {
 } // namespace
 
 TEST_F(FenetrePrincipale, DemarreSansFichierEtLeCreeParDefaut) {
-    // Read before any message is handled: the heartbeat's first tick starts the
-    // demonstration, which changes the round and stops the heartbeat while it plays.
-    ASSERT_TRUE(CreeFenetres());
+    Demarre();
     EXPECT_EQ(Lit(Fichier()), FichierParDefaut);
     EXPECT_EQ(CadreGeneral->windowTitle(), QStringLiteral("Ivolane 2010"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Ivolane 2010"));

@@ -162,7 +162,7 @@ class Acceptation : public BoutEnBout {
     }
 
     void TearDown() override {
-        if (HasFailure())
+        if (HasFailure() && x)
             Etape(QStringLiteral("echec"));
         BoutEnBout::TearDown();
     }
@@ -431,11 +431,28 @@ TEST_F(Acceptation, DeLaDemonstrationAuPalmaresAvecUnRetourEnCoursDePartie) {
     const Window dialogue = Fenetre(TitreParametres);
     ASSERT_NE(dialogue, 0u) << "le dialogue des paramètres ne vient pas";
     const QPoint coin = PlaceStable(dialogue).topLeft();
+    // The keys go to the dialog once the desktop has given it the keyboard, or to the window
+    // under the pointer where the keyboard follows the pointer: the pointer then rests on the
+    // dialog's label, which takes no focus.
+    Clique(coin + QPoint(8 + 30, 10 + 7));
+    const auto AuClavier = [&] {
+        Window focus = 0;
+        int retour = 0;
+        XGetInputFocus(x, &focus, &retour);
+        return focus == dialogue || focus == static_cast<Window>(PointerRoot);
+    };
+    for (int essai = 0; essai < 100 && !AuClavier(); ++essai)
+        QThread::msleep(50);
+    ASSERT_TRUE(AuClavier()) << "le dialogue n'a pas le clavier";
+    // The first name has the focus: each name is typed over its field's text, and the
+    // tab key goes on to the next field. Keys alone, so none can overtake a click.
     // xdotool reads its text in the locale's characters.
-    auto Tape = [&](int k, const QString &texte) {
-        Clique(coin + QPoint(8 + 60, 32 + 24 * (k - 1) + 10));
+    auto Touche = [&](const char *touche) {
         ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
-                             {QStringLiteral("key"), QStringLiteral("ctrl+a")}, affichage));
+                             {QStringLiteral("key"), QString::fromLatin1(touche)}, affichage));
+    };
+    auto Tape = [&](const QString &texte) {
+        ASSERT_NO_FATAL_FAILURE(Touche("ctrl+a"));
         QProcess p;
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), affichage);
@@ -446,14 +463,17 @@ TEST_F(Acceptation, DeLaDemonstrationAuPalmaresAvecUnRetourEnCoursDePartie) {
         ASSERT_TRUE(p.waitForFinished(15000));
         ASSERT_EQ(p.exitCode(), 0);
     };
-    ASSERT_NO_FATAL_FAILURE(Tape(1, QStringLiteral("Léa")));
-    ASSERT_NO_FATAL_FAILURE(Tape(2, QStringLiteral("Marc")));
+    ASSERT_NO_FATAL_FAILURE(Tape(QStringLiteral("Léa")));
+    ASSERT_NO_FATAL_FAILURE(Touche("Tab"));
+    ASSERT_NO_FATAL_FAILURE(Tape(QStringLiteral("Marc")));
     const QImage avecOptions = Capture(Place(dialogue));
     Clique(coin + QPoint(8 + 6, 224 + 8));  // Musique
     Clique(coin + QPoint(88 + 6, 224 + 8)); // Sons
-    const QRect cases(8, 224, 130, 17);
+    const QRect musique(8, 224, 17, 17), sons(88, 224, 17, 17);
     ASSERT_TRUE(Attend([&](const QImage &) {
-        return Capture(Place(dialogue)).copy(cases) != avecOptions.copy(cases);
+        const QImage d = Capture(Place(dialogue));
+        return d.copy(musique) != avecOptions.copy(musique) &&
+               d.copy(sons) != avecOptions.copy(sons);
     })) << "les cases à cocher ne changent pas";
     Etape(QStringLiteral("3-parametres"));
     Clique(coin + QPoint(104 + 18, 248 + 18));

@@ -16,6 +16,7 @@
 // Xlib's macros (None, Bool, Status...) would break the test framework's headers.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <array>
@@ -99,9 +100,33 @@ class BoutEnBout : public ::testing::Test {
         affichage = QStringLiteral(":") + QString::fromLatin1(numero.trimmed());
         x = XOpenDisplay(affichage.toLatin1().constData());
         ASSERT_NE(x, nullptr);
+        ASSERT_NO_FATAL_FAILURE(AccentsAuClavier());
         if (qEnvironmentVariable("IVOLANE_ESSAI_BUREAU") == QLatin1String("openbox")) {
             ASSERT_NO_FATAL_FAILURE(LanceOpenbox());
         }
+    }
+
+    // The accented letters the cases type get keys of their own. Without one, xdotool lends a
+    // spare key to the letter for an instant, and a program that reads the new keyboard map
+    // after the key has gone back gets nothing: "Léa" would arrive as "La".
+    void AccentsAuClavier() {
+        int premier = 0, dernier = 0;
+        XDisplayKeycodes(x, &premier, &dernier);
+        int parTouche = 0;
+        KeySym *table = XGetKeyboardMapping(x, static_cast<KeyCode>(premier), dernier - premier + 1,
+                                            &parTouche);
+        ASSERT_NE(table, nullptr);
+        int libre = 0;
+        for (int code = dernier; code >= premier && !libre; --code) {
+            const KeySym *touche = table + (code - premier) * parTouche;
+            if (std::all_of(touche, touche + parTouche, [](KeySym k) { return k == NoSymbol; }))
+                libre = code;
+        }
+        XFree(table);
+        ASSERT_NE(libre, 0) << "pas de touche libre";
+        KeySym accents[] = {XK_eacute, XK_Eacute};
+        XChangeKeyboardMapping(x, libre, 2, accents, 1);
+        XSync(x, False);
     }
 
     // A real window manager, which frames each window only after the program has shown it.

@@ -350,7 +350,7 @@ class Acceptation : public BoutEnBout {
         for (int essai = 0; essai < 100; ++essai) {
             const bool peint =
                 vue.pixelColor(2, 2) == Aqua && vue.pixelColor(128, 42) == Blanc && vue == avant;
-            if (attendue ? vue == *attendue : peint)
+            if (attendue ? vue.copy(0, 0, 146, 291) == *attendue : peint)
                 break;
             QThread::msleep(50);
             avant = vue;
@@ -358,7 +358,9 @@ class Acceptation : public BoutEnBout {
         }
         Clique(r.topLeft() + QPoint(8 + 18, 248 + 18));
         EXPECT_TRUE(Disparait(TitreParametres)) << "Annuler ne ferme pas le dialogue";
-        return vue;
+        // The options and names only: below the buttons the dialog may tell why no sound is
+        // heard, which the game learns again at its first sound after a start.
+        return vue.copy(0, 0, 146, 291);
     }
 
     QString prefixe, maison, donnees;

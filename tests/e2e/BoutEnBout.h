@@ -264,6 +264,57 @@ class BoutEnBout : public ::testing::Test {
         return v;
     }
 
+    // The place of a window once the window manager has stopped moving it.
+    QRect PlaceStable(Window w) {
+        QRect avant = Place(w);
+        for (int essai = 0; essai < 50; ++essai) {
+            QThread::msleep(100);
+            const QRect r = Place(w);
+            if (r == avant)
+                break;
+            avant = r;
+        }
+        return avant;
+    }
+
+    // Types two names over the first two fields of the parameters dialog (its client corner
+    // at `coin`). The keys go to the dialog once the desktop has given it the keyboard, or to
+    // the window under the pointer where the keyboard follows the pointer: the pointer then
+    // rests on the dialog's label, which takes no focus. The first name has the focus; the tab
+    // key goes on to the next field. Keys alone, so that none can overtake a click.
+    void TapeDeuxNoms(Window dialogue, QPoint coin, const QString &premier, const QString &second) {
+        Clique(coin + QPoint(8 + 30, 10 + 7));
+        const auto AuClavier = [&] {
+            Window focus = 0;
+            int retour = 0;
+            XGetInputFocus(x, &focus, &retour);
+            return focus == dialogue || focus == static_cast<Window>(PointerRoot);
+        };
+        for (int essai = 0; essai < 100 && !AuClavier(); ++essai)
+            QThread::msleep(50);
+        ASSERT_TRUE(AuClavier()) << "le dialogue n'a pas le clavier";
+        const auto Touche = [&](const char *touche) {
+            ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
+                                 {QStringLiteral("key"), QString::fromLatin1(touche)}, affichage));
+        };
+        // xdotool reads its text in the locale's characters.
+        const auto Tape = [&](const QString &texte) {
+            ASSERT_NO_FATAL_FAILURE(Touche("ctrl+a"));
+            QProcess p;
+            auto env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), affichage);
+            env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                QStringLiteral("60"), texte});
+            ASSERT_TRUE(p.waitForFinished(15000));
+            ASSERT_EQ(p.exitCode(), 0);
+        };
+        ASSERT_NO_FATAL_FAILURE(Tape(premier));
+        ASSERT_NO_FATAL_FAILURE(Touche("Tab"));
+        ASSERT_NO_FATAL_FAILURE(Tape(second));
+    }
+
     void Clique(QPoint ecran) {
         // xdotool's synchronous move waits for a move, which never comes when the pointer
         // is already there.

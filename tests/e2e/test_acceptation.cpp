@@ -217,19 +217,6 @@ class Acceptation : public BoutEnBout {
             .has_value();
     }
 
-    // The place of a window once the window manager has stopped moving it.
-    QRect PlaceStable(Window w) {
-        QRect avant = Place(w);
-        for (int essai = 0; essai < 50; ++essai) {
-            QThread::msleep(100);
-            const QRect r = Place(w);
-            if (r == avant)
-                break;
-            avant = r;
-        }
-        return avant;
-    }
-
     // Polls the window's picture until `fini` holds; false after `delaiMs` (only a bound:
     // the game's pace is the machine's).
     bool Attend(const std::function<bool(const QImage &)> &fini, int delaiMs = 60000) {
@@ -433,41 +420,8 @@ TEST_F(Acceptation, DeLaDemonstrationAuPalmaresAvecUnRetourEnCoursDePartie) {
     const Window dialogue = Fenetre(TitreParametres);
     ASSERT_NE(dialogue, 0u) << "le dialogue des paramètres ne vient pas";
     const QPoint coin = PlaceStable(dialogue).topLeft();
-    // The keys go to the dialog once the desktop has given it the keyboard, or to the window
-    // under the pointer where the keyboard follows the pointer: the pointer then rests on the
-    // dialog's label, which takes no focus.
-    Clique(coin + QPoint(8 + 30, 10 + 7));
-    const auto AuClavier = [&] {
-        Window focus = 0;
-        int retour = 0;
-        XGetInputFocus(x, &focus, &retour);
-        return focus == dialogue || focus == static_cast<Window>(PointerRoot);
-    };
-    for (int essai = 0; essai < 100 && !AuClavier(); ++essai)
-        QThread::msleep(50);
-    ASSERT_TRUE(AuClavier()) << "le dialogue n'a pas le clavier";
-    // The first name has the focus: each name is typed over its field's text, and the
-    // tab key goes on to the next field. Keys alone, so none can overtake a click.
-    // xdotool reads its text in the locale's characters.
-    auto Touche = [&](const char *touche) {
-        ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
-                             {QStringLiteral("key"), QString::fromLatin1(touche)}, affichage));
-    };
-    auto Tape = [&](const QString &texte) {
-        ASSERT_NO_FATAL_FAILURE(Touche("ctrl+a"));
-        QProcess p;
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), affichage);
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("xdotool"),
-                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), texte});
-        ASSERT_TRUE(p.waitForFinished(15000));
-        ASSERT_EQ(p.exitCode(), 0);
-    };
-    ASSERT_NO_FATAL_FAILURE(Tape(QStringLiteral("Léa")));
-    ASSERT_NO_FATAL_FAILURE(Touche("Tab"));
-    ASSERT_NO_FATAL_FAILURE(Tape(QStringLiteral("Marc")));
+    ASSERT_NO_FATAL_FAILURE(
+        TapeDeuxNoms(dialogue, coin, QStringLiteral("Léa"), QStringLiteral("Marc")));
     const QImage avecOptions = Capture(Place(dialogue));
     Clique(coin + QPoint(8 + 6, 224 + 8));  // Musique
     Clique(coin + QPoint(88 + 6, 224 + 8)); // Sons

@@ -339,25 +339,9 @@ TEST_F(BoutEnBout, DesNomsTapesDansLesParametresReviennentAuDemarrageSuivant) {
     Clique(Place(w).topLeft() + QPoint(134 + 31, 303 + 18));
     const Window dialogue = Fenetre(titre);
     ASSERT_NE(dialogue, 0u) << "le dialogue des paramètres ne vient pas";
-    QThread::msleep(300);
-    const QPoint coin = Place(dialogue).topLeft();
-    // xdotool reads its text in the locale's characters.
-    auto Tape = [&](int k, const QString &texte) {
-        Clique(coin + QPoint(8 + 60, 32 + 24 * (k - 1) + 10));
-        ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
-                             {QStringLiteral("key"), QStringLiteral("ctrl+a")}, affichage));
-        QProcess p;
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), affichage);
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("xdotool"),
-                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), texte});
-        ASSERT_TRUE(p.waitForFinished(15000));
-        ASSERT_EQ(p.exitCode(), 0);
-    };
-    ASSERT_NO_FATAL_FAILURE(Tape(1, QStringLiteral("Léa")));
-    ASSERT_NO_FATAL_FAILURE(Tape(2, QStringLiteral("Marc")));
+    const QPoint coin = PlaceStable(dialogue).topLeft();
+    ASSERT_NO_FATAL_FAILURE(
+        TapeDeuxNoms(dialogue, coin, QStringLiteral("Léa"), QStringLiteral("Marc")));
     // Sounds on (the saved game had them off); music left on.
     Clique(coin + QPoint(88 + 6, 224 + 8));
     QThread::msleep(200);

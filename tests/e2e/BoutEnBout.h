@@ -188,14 +188,16 @@ class BoutEnBout : public ::testing::Test {
         }
     }
 
-    void Lance() {
+    // The program in `ou` (the test's folder when empty).
+    void Lance(const QString &ou = {}) {
+        const QString jeuDossier = ou.isEmpty() ? dossier.path() : ou;
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), affichage);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossier.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), jeuDossier);
         jeu.setProcessEnvironment(env);
-        jeu.setWorkingDirectory(dossier.path());
+        jeu.setWorkingDirectory(jeuDossier);
         jeu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         jeu.start(QStringLiteral(IVOLANE_PROGRAMME), {});
         ASSERT_TRUE(jeu.waitForStarted(10000));

@@ -566,15 +566,7 @@ TEST_F(BoutEnBout, LeLanceurSansDossierDeJeuLeDitDansUneBoite) {
 TEST_F(BoutEnBout, UnDossierDeJeuFermeSansPartieLeDitEtNeDemarrePas) {
     const QString ferme = DossierFerme();
     NoteLesErreurs(true);
-    jeu.setWorkingDirectory(ferme);
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), affichage);
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ferme);
-    jeu.setProcessEnvironment(env);
-    jeu.start(QStringLiteral(IVOLANE_PROGRAMME), {});
-    ASSERT_TRUE(jeu.waitForStarted(10000));
+    ASSERT_NO_FATAL_FAILURE(Lance(ferme));
     const Window boite = Fenetre(QStringLiteral("Ivolane 2010"));
     ASSERT_NE(boite, 0u) << "pas de boîte d'erreur";
     EXPECT_NE(Place(boite).size(), QSize(528, 339));
@@ -623,15 +615,7 @@ TEST_F(BoutEnBout, UnDossierDeJeuFermeAvecSaPartieLaReprendEtLEnregistre) {
     }
     ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::Permissions(0x6666)));
     NoteLesErreurs(true);
-    jeu.setWorkingDirectory(ferme);
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), affichage);
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ferme);
-    jeu.setProcessEnvironment(env);
-    jeu.start(QStringLiteral(IVOLANE_PROGRAMME), {});
-    ASSERT_TRUE(jeu.waitForStarted(10000));
+    ASSERT_NO_FATAL_FAILURE(Lance(ferme));
     const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
     ASSERT_NE(w, 0u) << Erreurs().toStdString();
     EXPECT_EQ(Place(w).size(), QSize(528, 339));

@@ -5,13 +5,20 @@
 #include "Etat.h"
 #include "General.h"
 #include "Horloge.h"
+#include "Info.h"
 #include "Pompe.h"
+#include "Resultat.h"
 #include "Souris.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // Each case plays in a directory of its own with the fake pointer and the test clock, and
 // starts from a zero state, as the program does. A derived bench adds what its cases need
@@ -44,4 +51,22 @@ class Banc : public ::testing::Test {
     HorlogeTest horloge;
     // No window case reaches a sound card; one that wants to hear puts a SortieDisque in place.
     AudioFactice audio;
+};
+
+// Closes every message and the hall of fame as soon as they show, for the cases that let the
+// computer play whole games; counts the halls of fame and runs `auPalmares` as each one shows.
+struct FermeurAutomatique : QObject {
+    int palmares = 0;
+    std::function<void()> auPalmares;
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Show && o == Infobox)
+            QTimer::singleShot(0, [] { Infobox->Sortie(); });
+        if (e->type() == QEvent::Show && o == Palmares) {
+            ++palmares;
+            if (auPalmares)
+                auPalmares();
+            QTimer::singleShot(0, [] { Palmares->Pixigne1->OnClick(); });
+        }
+        return false;
+    }
 };

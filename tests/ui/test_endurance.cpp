@@ -61,18 +61,7 @@ class Endurance : public Banc {
 TEST_F(Endurance, LaDemonstrationJoueCinquantePartiesSansQueLaMemoireMonte) {
     ASSERT_TRUE(EstDemonstration(Jeu));
     // The messages are closed as soon as they show; the demonstration has no hall of fame.
-    struct Fermeur : QObject {
-        int palmares = 0;
-        bool eventFilter(QObject *o, QEvent *e) override {
-            if (e->type() == QEvent::Show && o == Infobox)
-                QTimer::singleShot(0, [] { Infobox->Sortie(); });
-            if (e->type() == QEvent::Show && o == Palmares) {
-                ++palmares;
-                QTimer::singleShot(0, [] { Palmares->Pixigne1->OnClick(); });
-            }
-            return false;
-        }
-    } fermeur;
+    FermeurAutomatique fermeur;
     qApp->installEventFilter(&fermeur);
 
     constexpr int Parties = 50, Reference = 5;

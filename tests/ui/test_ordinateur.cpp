@@ -522,18 +522,7 @@ TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
     // Nothing acts during the glides here: handing the messages round once a pass is enough.
     ChoisirToursDeMessages(1);
     // The messages and the hall of fame are closed as soon as they show.
-    struct Fermeur : QObject {
-        int palmares = 0;
-        bool eventFilter(QObject *o, QEvent *e) override {
-            if (e->type() == QEvent::Show && o == Infobox)
-                QTimer::singleShot(0, [] { Infobox->Sortie(); });
-            if (e->type() == QEvent::Show && o == Palmares) {
-                ++palmares;
-                QTimer::singleShot(0, [] { Palmares->Pixigne1->OnClick(); });
-            }
-            return false;
-        }
-    } fermeur;
+    FermeurAutomatique fermeur;
     qApp->installEventFilter(&fermeur);
 
     Jeu.ListeEngages = "YAM";
@@ -584,20 +573,9 @@ TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
     temoin.position = Ecran(Depart);
     ChoisirSouris(&temoin);
     CadreGeneral->Timer1->Enabled(false);
-    struct Fermeur : QObject {
-        int palmares = 0;
-        bool derniereEcrite = false;
-        bool eventFilter(QObject *o, QEvent *e) override {
-            if (e->type() == QEvent::Show && o == Infobox)
-                QTimer::singleShot(0, [] { Infobox->Sortie(); });
-            if (e->type() == QEvent::Show && o == Palmares) {
-                ++palmares;
-                derniereEcrite = Jeu.Scores[13][2] != CaseVide;
-                QTimer::singleShot(0, [] { Palmares->Pixigne1->OnClick(); });
-            }
-            return false;
-        }
-    } fermeur;
+    FermeurAutomatique fermeur;
+    bool derniereEcrite = false;
+    fermeur.auPalmares = [&] { derniereEcrite = Jeu.Scores[13][2] != CaseVide; };
     qApp->installEventFilter(&fermeur);
 
     Jeu.ListeEngages = "YAM,YAM";
@@ -635,7 +613,7 @@ TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
     EXPECT_EQ(fermeur.palmares, 1);
     // The last cell scored before the hall of fame, then the first column's throw and
     // nothing in between.
-    EXPECT_TRUE(fermeur.derniereEcrite);
+    EXPECT_TRUE(derniereEcrite);
     EXPECT_EQ(temoin.actes.substr(0, 4), "M2L1");
     EXPECT_EQ(Jeu.NumTour, 1);
     EXPECT_EQ(Jeu.Joueurs[1], "YAM");

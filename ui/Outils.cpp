@@ -114,6 +114,9 @@ void TCadreGeneral::param() {
         Range_des();
         Place_des();
         InitTableau(true);
+        // The new sheet is drawn over the whole mat: the dice go back on it, or a click on
+        // an empty-looking mat would set aside a die nobody can see.
+        Place_des();
         PlaceVisage();
     }
     if (!Jeu.OptionMusique && !Jeu.MusiqueArretee) {

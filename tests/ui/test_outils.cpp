@@ -9,6 +9,7 @@
 #include "Regles.h"
 #include "Souris.h"
 #include "Systeme.h"
+#include "Tapis.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -121,6 +123,16 @@ class Parametres_ : public Banc {
                 if (s.pixelColor(x, y) != QColor(Qt::white))
                     return false;
         return true;
+    }
+
+    // Every die the mat's grid holds is drawn there: a click can only take a die it shows.
+    bool DesDuTapisVisibles() const {
+        const QImage s = f->Canvas().Image();
+        const std::vector<TDeSurTapis> des = DesSurTapis(Jeu);
+        return !des.empty() && std::all_of(des.begin(), des.end(), [&](const TDeSurTapis &de) {
+            return s.pixelColor(XDe(de.Ancre.Colonne) + 20, YDe(de.Ancre.Ligne) + 20) !=
+                   QColor(0, 171, 0);
+        });
     }
 
     HasardFixe hasard{{2, 3, 1}};
@@ -227,6 +239,11 @@ TEST_F(Parametres_, UnNomChangeDonneUneNouvellePartie) {
     for (const auto &c : cas) {
         SCOPED_TRACE(c.roster);
         Partie(c.roster);
+        // The old game's dice lie on the mat; the new game gathers them.
+        for (std::size_t n = 1; n <= 5; ++n) {
+            Jeu.Des[n].Valeur = static_cast<std::int32_t>(n);
+            EcritBloc(Jeu, {10 + 2 * static_cast<int>(n), 3}, static_cast<int>(n), CaseSurTapis, 1);
+        }
         Parametres([&](TOKBottomDlgParam *d) {
             for (std::size_t k = 0; k < c.champs.size(); ++k)
                 Tape(d->Nom[k + 1], c.champs[k]);
@@ -242,6 +259,7 @@ TEST_F(Parametres_, UnNomChangeDonneUneNouvellePartie) {
             EXPECT_TRUE(Jeu.Joueurs[k].empty()) << k;
         EXPECT_TRUE(FeuilleVide());
         EXPECT_TRUE(CaseAsBlanche());
+        EXPECT_TRUE(DesDuTapisVisibles());
         EXPECT_EQ(Jeu.VisageAffiche, 1);
     }
 }

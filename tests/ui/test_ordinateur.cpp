@@ -40,6 +40,9 @@ class Ordi : public Banc {
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(CreeFenetres());
+        // The computer's steps run inside a tick, with the heartbeat off: a tick coming in
+        // the middle of a step that a case runs by itself would start another turn there.
+        CadreGeneral->Timer1->Enabled(false);
         CadreGeneral->show();
         TraiteMessages();
         // The demonstration's roster as the game reads it, its first turn after one throw:

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -52,6 +53,17 @@ class Banc : public ::testing::Test {
     // No window case reaches a sound card; one that wants to hear puts a SortieDisque in place.
     AudioFactice audio;
 };
+
+// A left click in the middle of a button, as the desktop sends it.
+inline void CliqueAuMilieu(QWidget *b) {
+    const QPointF p(b->width() / 2.0, b->height() / 2.0);
+    QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent lache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &appui);
+    QApplication::sendEvent(b, &lache);
+}
 
 // Closes every message and the hall of fame as soon as they show, for the cases that let the
 // computer play whole games; counts the halls of fame and runs `auPalmares` as each one shows.

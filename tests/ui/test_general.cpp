@@ -70,15 +70,7 @@ class FenetrePrincipale : public Banc {
         });
     }
     // A left click in the middle of a picture button, as the desktop sends it.
-    static void Clique(TPixigne *b) {
-        const QPointF p(b->width() / 2.0, b->height() / 2.0);
-        QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent lache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(b, &appui);
-        QApplication::sendEvent(b, &lache);
-    }
+    static void Clique(TPixigne *b) { CliqueAuMilieu(b); }
     QImage Vue() const { return CadreGeneral->grab().toImage(); }
 
     QWidget *fenetreOuverte = nullptr;

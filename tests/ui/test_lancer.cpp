@@ -110,16 +110,7 @@ class Lancer : public Banc {
         souris.gauche = false;
     }
     // The cup clicked as the desktop sends it.
-    static void Gobelet() {
-        TPixigne *b = CadreGeneral->PixigneOK;
-        const QPointF p(30, 16);
-        QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent lache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(b, &appui);
-        QApplication::sendEvent(b, &lache);
-    }
+    static void Gobelet() { CliqueAuMilieu(CadreGeneral->PixigneOK); }
     // Closes the next message window as soon as it shows, noting its text.
     void FermeLeMessage() {
         QTimer::singleShot(0, [this] {

@@ -95,15 +95,7 @@ class Ordi : public Banc {
     }
     // Runs `geste` on the first modal window that opens, or on the first round of messages.
     static void Pendant(std::function<void()> geste) { QTimer::singleShot(0, geste); }
-    static void Clique(TPixigne *b) {
-        const QPointF p(b->width() / 2.0, b->height() / 2.0);
-        QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent lache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(b, &appui);
-        QApplication::sendEvent(b, &lache);
-    }
+    static void Clique(TPixigne *b) { CliqueAuMilieu(b); }
     // The computer's own pointer, drawn where the desktop keeps the real one.
     static QLabel *Fleche() {
         for (QLabel *l : CadreGeneral->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))

@@ -11,6 +11,16 @@ ecran_virtuel() {
     export DISPLAY=":$numero"
 }
 
+# A scratch folder ($essai) and a virtual screen, both gone at exit together with the game
+# ($jeu) and any helper process whose pid the caller puts in $aussi.
+essai_sur_ecran() {
+    essai="$(mktemp -d)"
+    ecran_virtuel
+    jeu=""
+    aussi=""
+    trap 'for p in $jeu $aussi $xvfb; do kill "$p" 2>/dev/null || true; done; rm -rf "$essai"' EXIT
+}
+
 # Builds the measuring tool (bench/mesure_image.cpp) in the build directory $1; its path goes in
 # $mesure.
 outil_de_mesure() {

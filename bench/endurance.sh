@@ -13,17 +13,7 @@ intervalle=15
 source "$racine/bench/commun.sh"
 outil_de_mesure "$construction"
 
-essai="$(mktemp -d)"
-ecran_virtuel
-jeu=""
-guetteur=""
-nettoie() {
-    [ -n "$guetteur" ] && kill "$guetteur" 2>/dev/null || true
-    [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$essai"
-}
-trap nettoie EXIT
+essai_sur_ecran
 
 cd "$essai"
 # No state file: the demonstration, the computer plays from the start and never stops.
@@ -55,7 +45,7 @@ echo 0 >"$tours"
         sleep 0.025
     done
 ) &
-guetteur=$!
+aussi=$!
 
 # The game's CPU in ms (every thread, those already ended included).
 cpu_ms() { echo $(($(processeur "$jeu") / 1000000)); }

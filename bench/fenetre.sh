@@ -12,15 +12,7 @@ command -v import >/dev/null || { echo "ImageMagick (import) manque pour voir la
 source "$racine/bench/commun.sh"
 outil_de_mesure "$construction"
 
-essai="$(mktemp -d)"
-ecran_virtuel
-jeu=""
-nettoie() {
-    [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$essai"
-}
-trap nettoie EXIT
+essai_sur_ecran
 
 cd "$essai"
 etat_personne_seule ETAT.YAM

@@ -11,15 +11,7 @@ programme="$construction/ui/ivolane"
 source "$racine/bench/commun.sh"
 outil_de_mesure "$construction"
 
-essai="$(mktemp -d)"
-ecran_virtuel
-jeu=""
-nettoie() {
-    [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$essai"
-}
-trap nettoie EXIT
+essai_sur_ecran
 
 cd "$essai"
 "$mesure" pointeur 8 >"$essai/pointeur" &

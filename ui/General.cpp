@@ -180,10 +180,11 @@ void TCadreGeneral::Test_si_lance() {
     if (Jeu.NumLancer == 4) {
         AfficheMessage("Cliquez une combinaison du tableau !");
     } else if (JoueurCourantEst("YAM")) {
-        // A person takes the computer's column over.
+        // A person takes the computer's column over, and sees it renamed at once.
         Jeu.Joueurs[Jeu.JoueurCourant] = "XXX";
         Jeu.JeuAuto = false;
         Jeu.EtapeOrdi = 1;
+        Signale_joueur();
     } else {
         Jeu.LancerEnCours = true;
         Lance();

@@ -275,8 +275,12 @@ TEST_F(FenetrePrincipale, LeGobeletPendantQueYamJoueLuiPrendSaColonne) {
     Jeu.NumLancer = 2;
     Jeu.JeuAuto = true;
     Jeu.EtapeOrdi = 3;
+    const QRect nom(80, 275, 29, 13); // the first column's name on the sheet
+    const QImage avant = Vue().copy(nom);
     Clique(CadreGeneral->PixigneOK);
     EXPECT_EQ(Jeu.Joueurs[1], "XXX");
+    // The column shows its new name at once, as after the question.
+    EXPECT_NE(Vue().copy(nom), avant);
     EXPECT_FALSE(Jeu.JeuAuto);
     EXPECT_EQ(Jeu.EtapeOrdi, 1);
     EXPECT_FALSE(Jeu.LancerEnCours);

@@ -70,10 +70,14 @@ std::optional<TDeSurTapis> DeSousPointeur(const TEtatJeu &e, int x, int y) {
     return TDeSurTapis{n, *ancre};
 }
 
-void MetDeCote(TEtatJeu &e, const TDeSurTapis &de) {
-    e.DeDeCote[static_cast<std::size_t>(de.n)] = 1;
+bool MetDeCote(TEtatJeu &e, const TDeSurTapis &de) {
+    const auto i = static_cast<std::size_t>(de.n);
+    if (!EstUnDe(de.n) || e.DeDeCote[i] != 0 || e.DesEnJeu == 0)
+        return false;
+    e.DeDeCote[i] = 1;
     e.Case(de.Ancre.Colonne - 1, de.Ancre.Ligne) = CaseGardee;
     --e.DesEnJeu;
+    return true;
 }
 
 std::optional<int> PlaceDuBac(int x, int y) {
@@ -90,10 +94,14 @@ std::optional<TCase> BlocDuDe(const TEtatJeu &e, int n) {
     return std::nullopt;
 }
 
-void RemetSurTapis(TEtatJeu &e, const TDeSurTapis &de) {
-    e.DeDeCote[static_cast<std::size_t>(de.n)] = 0;
+bool RemetSurTapis(TEtatJeu &e, const TDeSurTapis &de) {
+    const auto i = static_cast<std::size_t>(de.n);
+    if (!EstUnDe(de.n) || e.DeDeCote[i] == 0 || e.DesEnJeu >= 5)
+        return false;
+    e.DeDeCote[i] = 0;
     e.Case(de.Ancre.Colonne - 1, de.Ancre.Ligne) = CaseSurTapis;
     ++e.DesEnJeu;
+    return true;
 }
 
 std::vector<TDeSurTapis> DesSurTapis(const TEtatJeu &e) {

@@ -2,6 +2,7 @@
 #include "Aide.h"
 #include "Apropos.h"
 #include "Banc.h"
+#include "Coherence.h"
 #include "Engages.h"
 #include "Feuille.h"
 #include "FichierEtat.h"
@@ -71,32 +72,6 @@ std::string FichierDe(const std::string &roster) {
     for (int r = 0; r <= 10; ++r)
         f += std::string(31, '0') + "\r\n";
     return f + "11111111111114150\r\n";
-}
-
-// What a cell of row `ligne` can hold once written.
-bool ValeurPossible(int ligne, std::int32_t v) {
-    if (v == CaseVide)
-        return true;
-    if (ligne <= LigneSix)
-        return v >= 0 && v <= 5 * ligne && v % ligne == 0;
-    switch (ligne) {
-    case LigneBrelan:
-    case LigneCarre:
-    case LigneChance:
-        return v == 0 || (v >= 5 && v <= 30);
-    case LigneFull:
-        return v == 0 || v == 25;
-    case LignePetite:
-        return v == 0 || v == 30;
-    case LigneGrande:
-        return v == 0 || v == 40;
-    case LigneYam:
-        return v == 0 || v == 50;
-    case LigneBonus:
-        return v == BonusHaut || v == BonusYam || v == BonusDouble;
-    default:
-        return false;
-    }
 }
 
 class Entrelacs : public Banc {
@@ -302,36 +277,7 @@ class Entrelacs : public Banc {
     std::string Incoherence() const {
         std::ostringstream o;
         const TEtatJeu &e = Jeu;
-        if (e.NumLancer < 1 || e.NumLancer > 5)
-            o << "NumLancer " << int(e.NumLancer) << "; ";
-        int surTapis = 0;
-        for (std::size_t i = 1; i <= 5; ++i)
-            surTapis += e.DeDeCote[i] == 0;
-        if (e.DesEnJeu > 5 || (e.NumLancer <= 4 && e.DesEnJeu != surTapis))
-            o << "DesEnJeu " << int(e.DesEnJeu) << " pour " << surTapis << " dés sur le tapis; ";
-        TEtatJeu normal = e;
-        NormaliseTapis(normal);
-        if (normal.Tapis != e.Tapis)
-            o << "une case du tapis n'appartient à aucun bloc entier; ";
-        for (int n = 1; n <= 5; ++n) {
-            const auto bloc = BlocDuDe(e, n);
-            const bool cote = e.DeDeCote[static_cast<std::size_t>(n)] != 0;
-            if (!bloc) {
-                if (e.NumLancer <= 4 || !cote)
-                    o << "le dé " << n << " n'est nulle part; ";
-            } else if ((e.Case(bloc->Colonne - 1, bloc->Ligne) == CaseGardee) != cote) {
-                o << "le dé " << n << " est à la fois sur le tapis et dans le bac; ";
-            }
-        }
-        if (e.JoueurCourant < 1 || e.JoueurCourant > e.NbJoueurs ||
-            EstColonneRecord(e, e.JoueurCourant))
-            o << "JoueurCourant " << int(e.JoueurCourant) << "; ";
-        for (int j = 1; j <= e.NbJoueurs; ++j)
-            for (int l = LigneAs; l <= LigneBonus; ++l)
-                if (!ValeurPossible(
-                        l, e.Scores[static_cast<std::size_t>(l)][static_cast<std::size_t>(j)]))
-                    o << "case " << l << "," << j << " = "
-                      << e.Scores[static_cast<std::size_t>(l)][static_cast<std::size_t>(j)] << "; ";
+        o << IncoherenceEtat(e);
         if (e.JeuAuto || e.JetEnCours || e.LancerEnCours || e.DesEnMouvement)
             o << "un drapeau de tour ou de lancer est resté levé; ";
         const TMinuterie &m = *CadreGeneral->Timer1;
@@ -377,14 +323,7 @@ class Entrelacs : public Banc {
         const std::string octets = ContenuEtat(Jeu, false);
         if (EtatAbime(octets))
             return "la sauvegarde serait prise pour un fichier abîmé; ";
-        TEtatJeu relu;
-        LitContenuEtat(relu, octets);
-        NormaliseEtat(relu);
-        relu.NbJoueurs = AnalyseEngages(relu);
-        for (int b = 1; b <= relu.NbJoueurs; ++b)
-            RegleNomOrdinateur(relu.Joueurs[static_cast<std::size_t>(b)]);
-        NormaliseJoueurCourant(relu);
-        if (ContenuEtat(relu, false) != octets)
+        if (ContenuEtat(EtatRelu(octets), false) != octets)
             return "la partie relue n'est pas celle qui a été enregistrée; ";
         return {};
     }
@@ -512,10 +451,11 @@ const Partie Parties[] = {
 
 TEST_F(Entrelacs, DesAppuisAuHasardLaissentLaPartieEntiere) {
     // Each seed is printed with the presses before a fault, so that a failure replays.
-    const char *graineImposee = std::getenv("IVOLANE_GRAINE");
+    std::vector<unsigned> graines{1, 2, 3};
+    if (const char *imposee = std::getenv("IVOLANE_GRAINE"))
+        graines = {unsigned(std::atoi(imposee))};
     for (const Partie &p : Parties)
-        for (unsigned graine = 1; graine <= 3; ++graine) {
-            const unsigned g = graineImposee ? unsigned(std::atoi(graineImposee)) : graine;
+        for (const unsigned g : graines) {
             const std::string ou = std::string(p.nom) + ", graine " + std::to_string(g);
             SCOPED_TRACE(ou);
             const Chien chien([&ou] { return ou; });

@@ -1,6 +1,8 @@
 // The mat grid's blocks, the clicks on the mat and the tray, the gathering of the dice.
 #include "Tapis.h"
 
+#include <algorithm>
+
 namespace {
 
 bool DansLaGrille(TCase k) {
@@ -125,6 +127,12 @@ void RangeDes(TEtatJeu &e) {
                     trouves[nombre++] = e.Case(c, r + 1);
                 LibereBloc(e, {c, r});
             }
+    // A die with no block yet (a new play folder's dice, aside before any throw) joins the
+    // others, so that every die lies on the mat once gathered.
+    for (int n = 1; n <= 5 && nombre < trouves.size(); ++n)
+        if (std::find(trouves.begin(), trouves.begin() + static_cast<std::ptrdiff_t>(nombre), n) ==
+            trouves.begin() + static_cast<std::ptrdiff_t>(nombre))
+            trouves[nombre++] = n;
     for (std::size_t k = 0; k < nombre; ++k)
         EcritBloc(e, FormationRange[k], trouves[k], CaseSurTapis, 1);
 }

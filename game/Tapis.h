@@ -84,8 +84,8 @@ std::vector<TDeSurTapis> DesSurTapis(const TEtatJeu &e);
 // Where the dice are gathered at the end of a turn, the k-th die found at the k-th anchor.
 inline constexpr std::array<TCase, 5> FormationRange{{{2, 9}, {2, 7}, {2, 5}, {4, 8}, {4, 6}}};
 // Every block of the grid, kept places too, found column by column (1..29, rows 9 down to 1)
-// and written again in FormationRange, every die on the mat and flat. The tray and the
-// drawing are the caller's.
+// and written again in FormationRange, every die on the mat and flat; a die that had no block
+// comes after them, by number. The tray and the drawing are the caller's.
 void RangeDes(TEtatJeu &e);
 
 // Keeps only whole die blocks that the game could have written; any other cell is cleared.

@@ -197,6 +197,23 @@ TEST(Tapis, RangeDesRassembleLesCinqDesDansLOrdreOuIlsSontTrouves) {
     EXPECT_EQ(e.Tapis, attendu.Tapis);
 }
 
+// A new play folder's dice lie in the tray with no block: gathered, they are on the mat too,
+// after the dice that had one.
+TEST(Tapis, RangeDesPoseAussiLesDesQuiNAvaientPasDeBloc) {
+    for (const bool unBloc : {false, true}) {
+        SCOPED_TRACE(unBloc);
+        TEtatJeu e;
+        if (unBloc)
+            Pose(e, {8, 3}, 4);
+        RangeDes(e);
+        TEtatJeu attendu;
+        const int ordre[2][5] = {{1, 2, 3, 4, 5}, {4, 1, 2, 3, 5}};
+        for (std::size_t k = 0; k < 5; ++k)
+            Pose(attendu, FormationRange[k], ordre[unBloc][k], CaseSurTapis, 1);
+        EXPECT_EQ(e.Tapis, attendu.Tapis);
+    }
+}
+
 TEST(Tapis, LesDesADessinerLigneParLigneSansLesPlacesGardees) {
     TEtatJeu e;
     Pose(e, {8, 5}, 1);

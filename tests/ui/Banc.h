@@ -54,15 +54,19 @@ class Banc : public ::testing::Test {
     AudioFactice audio;
 };
 
-// A left click in the middle of a button, as the desktop sends it.
-inline void CliqueAuMilieu(QWidget *b) {
-    const QPointF p(b->width() / 2.0, b->height() / 2.0);
-    QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton,
+// A left click at a point of a widget, as the desktop sends it.
+inline void CliqueEn(QWidget *w, QPointF p) {
+    QMouseEvent appui(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent lache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton,
+    QMouseEvent lache(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(b, &appui);
-    QApplication::sendEvent(b, &lache);
+    QApplication::sendEvent(w, &appui);
+    QApplication::sendEvent(w, &lache);
+}
+
+// A left click in the middle of a button.
+inline void CliqueAuMilieu(QWidget *b) {
+    CliqueEn(b, QPointF(b->width() / 2.0, b->height() / 2.0));
 }
 
 // Closes every message and the hall of fame as soon as they show, for the cases that let the

@@ -122,14 +122,8 @@ class Entrelacs : public Banc {
 
     // A press the desktop delivers to the surface at a window point (frame included).
     static void PresseSurface(TPointFenetre p) {
-        QWidget *s = CadreGeneral->Surface;
-        const QPointF local(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY);
-        QMouseEvent appui(QEvent::MouseButtonPress, local, s->mapToGlobal(local), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent lache(QEvent::MouseButtonRelease, local, s->mapToGlobal(local), Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(s, &appui);
-        QApplication::sendEvent(s, &lache);
+        CliqueEn(CadreGeneral->Surface,
+                 QPointF(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY));
     }
 
     void Clique(TPixigne *b, const char *nom) {

@@ -595,6 +595,11 @@ std::string MessageEtatAbime(const TResultatEtat &resultat, const std::filesyste
            " : il reste tel quel jusqu'au prochain enregistrement.";
 }
 
+std::string MessageDejaOuvert(const std::filesystem::path &dossier) {
+    return "Ivolane : le jeu est déjà ouvert dans " + DossierAffiche(dossier) +
+           " ; une seule partie à la fois par dossier.";
+}
+
 std::string MessageSauvegarde(const TResultatEtat &resultat) {
     if (resultat.Erreur == TErreurEtat::LectureSeule)
         return "Partie non enregistrée : fichier protégé";

@@ -107,6 +107,9 @@ std::string MessageDemarrage(const TResultatEtat &resultat,
 std::string MessageEtatAbime(const TResultatEtat &resultat,
                              const std::filesystem::path &dossier = ".");
 
+// The line (French, UTF-8) for standard error when a start finds a game open in the folder.
+std::string MessageDejaOuvert(const std::filesystem::path &dossier = ".");
+
 // The short text (French, UTF-8) of the message window when the quit button could not save.
 std::string MessageSauvegarde(const TResultatEtat &resultat);
 

@@ -35,9 +35,23 @@ jeu="${XDG_DATA_HOME:-$HOME/.local/share}/ivolane"
 mkdir -p -- "$jeu" 2>/dev/null ||
     echec "Ivolane : impossible de créer le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée."
 
+# A game already open in this folder holds its lock (platform/PartieUnique.h): the program
+# brings that game forward and says so, and nothing of the folder is touched, not even a
+# missing sound. The folder itself is the lock where no lock file can be opened.
+ouverte=0
+for verrou in "$jeu/.ivolane.verrou" "$jeu"; do
+    code=0
+    flock -s -n -E 75 -- "$verrou" true 2>/dev/null || code=$?
+    case $code in
+    0) break ;;
+    75) ouverte=1 && break ;;
+    esac
+done
+
 # The companion program and the default sounds come along when missing; a file the
 # player put there (another tune named ivolane.mid, say) is never replaced.
 for nom in corvane.exe ivolane.wav ivolane.mid; do
+    [ "$ouverte" = 1 ] && break
     [ -e "$jeu/$nom" ] && continue
     for dossier in "${sources[@]}"; do
         if [ -f "$dossier/$nom" ]; then

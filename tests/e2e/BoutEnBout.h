@@ -190,17 +190,22 @@ class BoutEnBout : public ::testing::Test {
 
     // The program in `ou` (the test's folder when empty).
     void Lance(const QString &ou = {}) {
+        jeu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        LanceDans(jeu, ou);
+    }
+
+    // The program in `ou` as process `p`, whose channels are left as the caller set them.
+    void LanceDans(QProcess &p, const QString &ou = {}) {
         const QString jeuDossier = ou.isEmpty() ? dossier.path() : ou;
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), affichage);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), jeuDossier);
-        jeu.setProcessEnvironment(env);
-        jeu.setWorkingDirectory(jeuDossier);
-        jeu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        jeu.start(QStringLiteral(IVOLANE_PROGRAMME), {});
-        ASSERT_TRUE(jeu.waitForStarted(10000));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(jeuDossier);
+        p.start(QStringLiteral(IVOLANE_PROGRAMME), {});
+        ASSERT_TRUE(p.waitForStarted(10000));
     }
 
     // The visible window of that exact title, once it is mapped.
@@ -419,18 +424,19 @@ class BoutEnBout : public ::testing::Test {
 
     // The installed launcher's way in, from the build tree: it prepares the play folder
     // under `donnees` (XDG_DATA_HOME), then starts the game there.
-    void LanceLeLanceur(const QString &donnees) {
+    void LanceLeLanceur(const QString &donnees) { LanceLeLanceurDans(jeu, donnees); }
+    void LanceLeLanceurDans(QProcess &p, const QString &donnees) {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), affichage);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossier.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), donnees);
-        jeu.setProcessEnvironment(env);
-        jeu.setWorkingDirectory(dossier.path());
-        jeu.start(QStringLiteral("bash"),
-                  {QStringLiteral(IVOLANE_LANCEUR), QStringLiteral(IVOLANE_CONSTRUCTION)});
-        ASSERT_TRUE(jeu.waitForStarted(10000));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dossier.path());
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral(IVOLANE_LANCEUR), QStringLiteral(IVOLANE_CONSTRUCTION)});
+        ASSERT_TRUE(p.waitForStarted(10000));
     }
 
     // A saved game on screen, its file then removed, and the quit button pressed: the main

@@ -35,6 +35,17 @@ jeu="${XDG_DATA_HOME:-$HOME/.local/share}/ivolane"
 mkdir -p -- "$jeu" 2>/dev/null ||
     echec "Ivolane : impossible de créer le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée."
 
+# Qt asks for a private folder of the session, and says so on standard error when the desktop
+# gave none: one of the user's own, made once.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    prive="${TMPDIR:-/tmp}/ivolane-$(id -u)"
+    mkdir -m 700 -- "$prive" 2>/dev/null || true
+    if [ -d "$prive" ] && [ ! -L "$prive" ] && [ -O "$prive" ] &&
+        [ "$(stat -c %a -- "$prive")" = 700 ]; then
+        export XDG_RUNTIME_DIR="$prive"
+    fi
+fi
+
 # A game already open in this folder holds its lock (platform/PartieUnique.h): the program
 # brings that game forward and says so, and nothing of the folder is touched, not even a
 # missing sound. The folder itself is the lock where no lock file can be opened.

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -424,14 +425,18 @@ class BoutEnBout : public ::testing::Test {
 
     // The installed launcher's way in, from the build tree: it prepares the play folder
     // under `donnees` (XDG_DATA_HOME), then starts the game there.
+    // As process `p`, with its environment changed by `retouche` last.
     void LanceLeLanceur(const QString &donnees) { LanceLeLanceurDans(jeu, donnees); }
-    void LanceLeLanceurDans(QProcess &p, const QString &donnees) {
+    void LanceLeLanceurDans(QProcess &p, const QString &donnees,
+                            const std::function<void(QProcessEnvironment &)> &retouche = {}) {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), affichage);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossier.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), donnees);
+        if (retouche)
+            retouche(env);
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dossier.path());
         p.start(QStringLiteral("bash"),

@@ -839,3 +839,30 @@ TEST_F(BoutEnBout, UneSecondePartieDansUnDossierFermeTrouveLaPremiere) {
     FermeParLaCase(w);
     EXPECT_EQ(Fin(), 0);
 }
+
+// Started from a terminal on a desktop that gave no private folder of the session, the
+// demonstration trying its sounds (on a machine without a sound card, they fail): standard error
+// holds the game's own French lines, each once, and nothing of the sound library's or Qt's. The
+// launcher's private folder is the user's alone.
+TEST_F(BoutEnBout, LeTerminalNeMontreQueLesLignesDuJeu) {
+    const QString donnees = dossier.filePath(QStringLiteral("donnees"));
+    NoteLesErreurs();
+    ASSERT_NO_FATAL_FAILURE(LanceLeLanceurDans(jeu, donnees, [&](QProcessEnvironment &env) {
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), dossier.path());
+    }));
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    // the first throw, and its sound, come before the computer's pointer rests on the mat
+    EXPECT_EQ(PointeurSurLeClient(w, QPoint(497, 241), 600), QPoint(497, 241));
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
+    QStringList lignes = Erreurs().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &ligne : lignes)
+        EXPECT_TRUE(ligne.startsWith(QStringLiteral("Ivolane : "))) << ligne.toStdString();
+    EXPECT_EQ(lignes.removeDuplicates(), 0) << Erreurs().toStdString();
+    const auto prive =
+        std::filesystem::path(dossier.path().toStdString()) / ("ivolane-" + std::to_string(geteuid()));
+    EXPECT_TRUE(std::filesystem::is_directory(prive));
+    EXPECT_EQ(std::filesystem::status(prive).permissions(), std::filesystem::perms::owner_all);
+}

@@ -31,6 +31,13 @@ if [ ! -x "$programme" ]; then
     echec "Ivolane : programme introuvable ($programme)."
 fi
 
+# No HOME (a service, "env -i"): the user database knows the home folder.
+if [ -z "${XDG_DATA_HOME:-}" ] && [ -z "${HOME:-}" ]; then
+    HOME="$(getent passwd "$(id -u)" | cut -d: -f6)" || true
+    [ -n "$HOME" ] ||
+        echec "Ivolane : HOME n'est pas défini et la base des utilisateurs ne donne pas de dossier personnel pour l'utilisateur $(id -u) ; aucun dossier de jeu ne peut être trouvé (définissez HOME ou XDG_DATA_HOME)."
+    export HOME
+fi
 jeu="${XDG_DATA_HOME:-$HOME/.local/share}/ivolane"
 mkdir -p -- "$jeu" 2>/dev/null ||
     echec "Ivolane : impossible de créer le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée."

@@ -866,3 +866,55 @@ TEST_F(BoutEnBout, LeTerminalNeMontreQueLesLignesDuJeu) {
     EXPECT_TRUE(std::filesystem::is_directory(prive));
     EXPECT_EQ(std::filesystem::status(prive).permissions(), std::filesystem::perms::owner_all);
 }
+
+// Without HOME the launcher asks the user database for the home folder, and plays there; when
+// the database knows none either, it says why, in French and in its box, and ends with code 1.
+TEST_F(BoutEnBout, LeLanceurSansHomeDemandeLaBaseDesUtilisateurs) {
+    const QString outils = dossier.filePath(QStringLiteral("outils"));
+    const QString maison = dossier.filePath(QStringLiteral("maison"));
+    ASSERT_TRUE(QDir().mkpath(outils));
+    const struct {
+        const char *quoi;
+        const char *getent; // the database's answer, as getent gives it
+        int code;
+    } cas[] = {
+        {"un dossier personnel", "printf 'joueur:x:%s:0::%s:/bin/sh\\n' \"$2\" \"$MAISON\"", 0},
+        {"aucun", "exit 2", 1},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        {
+            QFile f(outils + QStringLiteral("/getent"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("#!/bin/sh\n[ \"$1\" = passwd ] || exit 2\n") + c.getent + "\n");
+        }
+        ASSERT_TRUE(QFile::setPermissions(outils + QStringLiteral("/getent"),
+                                          QFileDevice::Permissions(0x7555)));
+        NoteLesErreurs();
+        ASSERT_NO_FATAL_FAILURE(LanceLeLanceurDans(jeu, {}, [&](QProcessEnvironment &env) {
+            env.remove(QStringLiteral("HOME"));
+            env.remove(QStringLiteral("XDG_DATA_HOME"));
+            env.insert(QStringLiteral("MAISON"), maison);
+            env.insert(QStringLiteral("PATH"),
+                       outils + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        }));
+        const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+        ASSERT_NE(w, 0u) << Erreurs().toStdString();
+        EXPECT_EQ(Place(w).size() == QSize(528, 339), c.code == 0);
+        FermeParLaCase(w);
+        EXPECT_EQ(Fin(), c.code);
+        const QString jeuDossier = maison + QStringLiteral("/.local/share/ivolane");
+        if (c.code == 0) {
+            EXPECT_TRUE(QFileInfo(jeuDossier + QStringLiteral("/ETAT.YAM")).isFile());
+            EXPECT_EQ(Erreurs(), QString()) << Erreurs().toStdString();
+        } else {
+            EXPECT_EQ(Erreurs(),
+                      QStringLiteral("Ivolane : HOME n'est pas défini et la base des utilisateurs "
+                                     "ne donne pas de dossier personnel pour l'utilisateur %1 ; "
+                                     "aucun dossier de jeu ne peut être trouvé (définissez HOME "
+                                     "ou XDG_DATA_HOME).\n")
+                          .arg(geteuid()));
+        }
+        ASSERT_TRUE(Disparait(QStringLiteral("Ivolane 2010")));
+    }
+}

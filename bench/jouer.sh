@@ -29,6 +29,10 @@ while kill -0 "$jeu" 2>/dev/null; do
     sleep 0.05
 done
 fin=$(maintenant)
+# The CPU of the processes the command waited for (the build), kept through its execs into the
+# game: fields 16 and 17 of its stat, in clock ticks. It follows the machine's load less than
+# the time does.
+construction=$(awk -v hz="$(getconf CLK_TCK)" '{printf "%.0f", ($16 + $17) / hz}' "/proc/$jeu/stat")
 if [ -z "$fenetre" ]; then
     tail -n 20 "$essai/journal" >&2
     echo "La fenêtre n'a pas été vue." >&2
@@ -37,4 +41,5 @@ fi
 kill -- "-$jeu" 2>/dev/null || true
 echo "Charge à la fin : $(charge)"
 echo "Cibles construites : $(grep -c '^\[[0-9]*/[0-9]*\]' "$essai/journal" || true)"
+echo "Processeur des étapes attendues (la construction) : $construction s"
 echo "De la commande de jeu à la première fenêtre : $(( (fin - debut) / 1000000 )) ms"

@@ -212,6 +212,17 @@ void FlusheDossier(const std::filesystem::path &dossier) {
     ::close(fd);
 }
 
+// The file a save replaces: ETAT.YAM, or the file its link leads to, so that a link the player
+// made (to a saved game kept in a synchronised folder, say) stays a link and its file is the one
+// saved. A link to nothing gives ETAT.YAM itself.
+std::filesystem::path FichierReel(const std::filesystem::path &chemin) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(chemin, ec))
+        return chemin;
+    auto reel = std::filesystem::canonical(chemin, ec);
+    return ec ? chemin : reel;
+}
+
 // Removes what an interrupted save left behind: only the game's own temporary names.
 void RetireTemporaires(const std::filesystem::path &dossier) {
     std::error_code ec;
@@ -300,7 +311,8 @@ std::string ContenuEtat(const TEtatJeu &e, bool Defaut) {
 
 TResultatEtat EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::path &dossier) {
     const std::string texte = ContenuEtat(e, Defaut);
-    const auto chemin = dossier / NomFichierEtat;
+    const auto chemin = FichierReel(dossier / NomFichierEtat);
+    const auto ou = chemin.has_parent_path() ? chemin.parent_path() : ".";
     struct stat ancien {};
     const bool existe = ::stat(chemin.c_str(), &ancien) == 0;
     if (!existe && ::lstat(chemin.c_str(), &ancien) == 0)
@@ -312,7 +324,7 @@ TResultatEtat EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::
         return Echec(TErreurEtat::LectureSeule, EACCES);
 
     std::filesystem::path temporaire;
-    const int fd = CreeTemporaire(dossier, temporaire);
+    const int fd = CreeTemporaire(ou, temporaire);
     if (fd < 0) {
         const int code = errno;
         if (existe && (code == EACCES || code == EPERM))
@@ -336,7 +348,7 @@ TResultatEtat EcrireEtat(const TEtatJeu &e, bool Defaut, const std::filesystem::
         ::unlink(temporaire.c_str());
         return Echec(TErreurEtat::Creation, code);
     }
-    FlusheDossier(dossier);
+    FlusheDossier(ou);
     return {};
 }
 
@@ -471,6 +483,9 @@ bool EtatAbime(std::string_view octets) {
 TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
     RetireTemporaires(dossier);
     const auto chemin = dossier / NomFichierEtat;
+    // a save through a link leaves them beside the file it leads to
+    if (const auto reel = FichierReel(chemin); reel != chemin)
+        RetireTemporaires(reel.parent_path());
     std::string octets, debut;
     TResultatEtat resultat;
     if (const TResultatEtat lu = LitFichier(chemin, octets, debut); !lu) {
@@ -487,8 +502,9 @@ TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
         std::error_code ec;
         std::filesystem::remove(copie, ec);
         // A second name for the same bytes costs nothing, however big the file: a save
-        // puts a new file in place of ETAT.YAM and leaves this one as it is.
-        if (::link(chemin.c_str(), copie.c_str()) == 0) {
+        // puts a new file in place of ETAT.YAM and leaves this one as it is. Through a link,
+        // the name goes to the file it leads to, which the save replaces, not to the link.
+        if (::linkat(AT_FDCWD, chemin.c_str(), AT_FDCWD, copie.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             resultat.CopieFaite = true;
         } else {
             resultat.CopieFaite = std::filesystem::copy_file(chemin, copie, ec);
@@ -577,6 +593,11 @@ std::string MessageEtatAbime(const TResultatEtat &resultat, const std::filesyste
         resultat.CodeCopie != 0 ? " (" + TexteErreurSysteme(resultat.CodeCopie) + ")" : "";
     return debut + ", mais sa copie " + NomCopieAbimee + " n'a pu être faite" + raison +
            " : il reste tel quel jusqu'au prochain enregistrement.";
+}
+
+std::string MessageDejaOuvert(const std::filesystem::path &dossier) {
+    return "Ivolane : le jeu est déjà ouvert dans " + DossierAffiche(dossier) +
+           " ; une seule partie à la fois par dossier.";
 }
 
 std::string MessageSauvegarde(const TResultatEtat &resultat) {

@@ -68,6 +68,23 @@ const FonctionsSdl *Sdl() {
     return fonctions;
 }
 
+// The sound library's reports (ALSA's, which SDL loads) go nowhere: on a machine without a
+// sound card it prints eight English lines at each attempt, where the game says once, in
+// French, why it is silent. Loaded here and kept, so that SDL gets this same copy.
+void RapportIgnore(const char *, int, const char *, int, const char *, ...) {}
+void TaisAlsa() {
+    static const bool fait = [] {
+        void *alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa)
+            return false;
+        using Gestionnaire = void (*)(const char *, int, const char *, int, const char *, ...);
+        const auto pose =
+            reinterpret_cast<int (*)(Gestionnaire)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return pose && pose(RapportIgnore) == 0;
+    }();
+    (void)fait;
+}
+
 // SDL2_mixer has one device for the whole process.
 const void *proprietaire = nullptr;
 
@@ -116,6 +133,7 @@ struct AudioSdl::Etat {
         // and the game could no longer be ended by a signal.
         f->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         f->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Ivolane 2010");
+        TaisAlsa();
         if (f->InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         // No format change allowed: SDL converts, and what reaches the device is known.

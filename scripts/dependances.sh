@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tools and its tests need, when they are missing.
+# Installs the Debian packages the game needs to build and play, when they are missing; with
+# --tests, also those of its tools, tests and benchmarks.
 set -euo pipefail
 
 PAQUETS=(
@@ -7,15 +8,19 @@ PAQUETS=(
     g++ cmake ninja-build pkg-config
     # the windows and the sound
     qt6-base-dev qt6-wayland libsdl2-mixer-dev timgm6mb-soundfont fonts-dejavu-core fonts-urw-base35
-    # the lab's JSON
-    nlohmann-json3-dev
-    # tests: logic, fuzzing, end to end under a virtual screen, bare and under a window manager
-    googletest libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils xauth libx11-dev openbox
-    # end to end on a Wayland desktop
-    weston
-    # the window benchmark reads the first frame's pixels
-    imagemagick
 )
+if [ "${1:-}" = "--tests" ]; then
+    PAQUETS+=(
+        # the lab's JSON
+        nlohmann-json3-dev
+        # tests: logic, fuzzing, end to end under a virtual screen, bare and under a window manager
+        googletest libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils xauth libx11-dev openbox
+        # end to end on a Wayland desktop
+        weston
+        # the window benchmark reads the first frame's pixels
+        imagemagick
+    )
+fi
 
 manquants=()
 for p in "${PAQUETS[@]}"; do

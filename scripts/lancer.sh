@@ -31,13 +31,45 @@ if [ ! -x "$programme" ]; then
     echec "Ivolane : programme introuvable ($programme)."
 fi
 
+# No HOME (a service, "env -i"): the user database knows the home folder.
+if [ -z "${XDG_DATA_HOME:-}" ] && [ -z "${HOME:-}" ]; then
+    HOME="$(getent passwd "$(id -u)" | cut -d: -f6)" || true
+    [ -n "$HOME" ] ||
+        echec "Ivolane : HOME n'est pas défini et la base des utilisateurs ne donne pas de dossier personnel pour l'utilisateur $(id -u) ; aucun dossier de jeu ne peut être trouvé (définissez HOME ou XDG_DATA_HOME)."
+    export HOME
+fi
 jeu="${XDG_DATA_HOME:-$HOME/.local/share}/ivolane"
 mkdir -p -- "$jeu" 2>/dev/null ||
     echec "Ivolane : impossible de créer le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée."
 
+# Qt asks for a private folder of the session, and says so on standard error when the desktop
+# gave none: one of the user's own, made once.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    prive="${TMPDIR:-/tmp}/ivolane-$(id -u)"
+    mkdir -m 700 -- "$prive" 2>/dev/null || true
+    if [ -d "$prive" ] && [ ! -L "$prive" ] && [ -O "$prive" ] &&
+        [ "$(stat -c %a -- "$prive")" = 700 ]; then
+        export XDG_RUNTIME_DIR="$prive"
+    fi
+fi
+
+# A game already open in this folder holds its lock (platform/PartieUnique.h): the program
+# brings that game forward and says so, and nothing of the folder is touched, not even a
+# missing sound. The folder itself is the lock where no lock file can be opened.
+ouverte=0
+for verrou in "$jeu/.ivolane.verrou" "$jeu"; do
+    code=0
+    flock -s -n -E 75 -- "$verrou" true 2>/dev/null || code=$?
+    case $code in
+    0) break ;;
+    75) ouverte=1 && break ;;
+    esac
+done
+
 # The companion program and the default sounds come along when missing; a file the
 # player put there (another tune named ivolane.mid, say) is never replaced.
 for nom in corvane.exe ivolane.wav ivolane.mid; do
+    [ "$ouverte" = 1 ] && break
     [ -e "$jeu/$nom" ] && continue
     for dossier in "${sources[@]}"; do
         if [ -f "$dossier/$nom" ]; then

@@ -3,7 +3,7 @@
 # offscreen, the soak), then the normal build (all of it, end to end included). Fails on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/dependances.sh || exit 1
+bash scripts/dependances.sh --tests || exit 1
 echec=0
 
 # 1. Under AddressSanitizer and UndefinedBehaviorSanitizer, with the fuzz target: every test but

@@ -1,13 +1,44 @@
-// Program entry: the application, the nine windows, the message loop.
+// Program entry: one game per play folder, the application, the nine windows, the message loop.
+#include "FichierEtat.h"
 #include "General.h"
+#include "PartieUnique.h"
 #include "Plateforme.h"
 #include "Pompe.h"
+#include "Systeme.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+// Another start in this folder: the game's window, and the box open over it, come forward.
+void MontrePartie() {
+    if (!CadreGeneral)
+        return;
+    RestaureSiReduite(CadreGeneral);
+    for (QWidget *w : {static_cast<QWidget *>(CadreGeneral), QApplication::activeModalWidget()})
+        if (w) {
+            w->raise();
+            w->activateWindow();
+        }
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
+    // Before anything of the folder is read or written: two games there would fight over the
+    // pointer, and the one that quits last would overwrite the other's game.
+    TPartieUnique partie;
+    if (!partie.Seule()) {
+        QCoreApplication appel(argc, argv);
+        partie.AppellePremiere();
+        std::fprintf(stderr, "%s\n", MessageDejaOuvert().c_str());
+        return 0;
+    }
     ChoisitPlateforme();
     QApplication application(argc, argv);
+    partie.Ecoute(MontrePartie);
     if (!CreeFenetres())
         return CodeSortie();
     CadreGeneral->show();

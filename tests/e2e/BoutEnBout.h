@@ -23,6 +23,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -190,17 +191,22 @@ class BoutEnBout : public ::testing::Test {
 
     // The program in `ou` (the test's folder when empty).
     void Lance(const QString &ou = {}) {
+        jeu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        LanceDans(jeu, ou);
+    }
+
+    // The program in `ou` as process `p`, whose channels are left as the caller set them.
+    void LanceDans(QProcess &p, const QString &ou = {}) {
         const QString jeuDossier = ou.isEmpty() ? dossier.path() : ou;
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), affichage);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), jeuDossier);
-        jeu.setProcessEnvironment(env);
-        jeu.setWorkingDirectory(jeuDossier);
-        jeu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        jeu.start(Atteignable(QStringLiteral(IVOLANE_PROGRAMME)), {});
-        ASSERT_TRUE(jeu.waitForStarted(10000));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(jeuDossier);
+        p.start(Atteignable(QStringLiteral(IVOLANE_PROGRAMME)), {});
+        ASSERT_TRUE(p.waitForStarted(10000));
     }
 
     // What the game runs as "nobody" must lie where "nobody" can reach it, and the build tree
@@ -443,15 +449,20 @@ class BoutEnBout : public ::testing::Test {
 
     // The installed launcher's way in, from the build tree: it prepares the play folder
     // under `donnees` (XDG_DATA_HOME), then starts the game there.
-    void LanceLeLanceur(const QString &donnees) {
+    // As process `p`, with its environment changed by `retouche` last.
+    void LanceLeLanceur(const QString &donnees) { LanceLeLanceurDans(jeu, donnees); }
+    void LanceLeLanceurDans(QProcess &p, const QString &donnees,
+                            const std::function<void(QProcessEnvironment &)> &retouche = {}) {
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), affichage);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossier.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), donnees);
-        jeu.setProcessEnvironment(env);
-        jeu.setWorkingDirectory(dossier.path());
+        if (retouche)
+            retouche(env);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dossier.path());
         QString lanceur = QStringLiteral(IVOLANE_LANCEUR);
         QString construction = QStringLiteral(IVOLANE_CONSTRUCTION);
         if (commePersonne) {
@@ -467,8 +478,8 @@ class BoutEnBout : public ::testing::Test {
                 Atteignable(construction + QLatin1Char('/') + QLatin1String(programme));
             construction = dossier.filePath(QStringLiteral("pour-tous"));
         }
-        jeu.start(QStringLiteral("bash"), {lanceur, construction});
-        ASSERT_TRUE(jeu.waitForStarted(10000));
+        p.start(QStringLiteral("bash"), {lanceur, construction});
+        ASSERT_TRUE(p.waitForStarted(10000));
     }
 
     // A saved game on screen, its file then removed, and the quit button pressed: the main

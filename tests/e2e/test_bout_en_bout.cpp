@@ -31,6 +31,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
@@ -689,4 +690,232 @@ TEST_F(BoutEnBout, UnDisquePleinAuLancementNeLaissePasDeSonCoupe) {
         EXPECT_FALSE(QFileInfo::exists(jeuDossier + QLatin1Char('/') + QLatin1String(nom))) << nom;
     }
     EXPECT_TRUE(QFileInfo(jeuDossier + QStringLiteral("/ETAT.YAM")).isFile());
+}
+
+namespace {
+
+// Everything a start could change in a folder: each entry's kind, size, times and bytes, and the
+// folder's own times (an entry made and taken away again shows there).
+std::string EmpreinteDossier(const QString &chemin) {
+    const auto Temps = [](const struct stat &s) {
+        return std::to_string(s.st_mode) + " " + std::to_string(s.st_size) + " " +
+               std::to_string(s.st_mtim.tv_sec) + "." + std::to_string(s.st_mtim.tv_nsec) + " " +
+               std::to_string(s.st_ctim.tv_sec) + "." + std::to_string(s.st_ctim.tv_nsec);
+    };
+    struct stat s {};
+    if (::stat(chemin.toLocal8Bit().constData(), &s) != 0)
+        return "absent";
+    std::vector<std::string> lignes;
+    for (const auto &f : std::filesystem::directory_iterator(chemin.toStdString())) {
+        struct stat e {};
+        ::lstat(f.path().c_str(), &e);
+        std::string ligne = f.path().filename().string() + " " + Temps(e);
+        if (S_ISREG(e.st_mode))
+            ligne += " " + Lit(QString::fromStdString(f.path().string())).toStdString();
+        lignes.push_back(ligne);
+    }
+    std::sort(lignes.begin(), lignes.end());
+    std::string empreinte = "dossier " + Temps(s);
+    for (const auto &l : lignes)
+        empreinte += "\n" + l;
+    return empreinte;
+}
+
+QString MessageDejaOuvert(const QString &ou) {
+    return QStringLiteral("Ivolane : le jeu est déjà ouvert dans ") + ou +
+           QStringLiteral(" ; une seule partie à la fois par dossier.\n");
+}
+
+} // namespace
+
+// A second start in the play folder of a running game: the running game's window comes in front
+// of the window that covered it, and the second start says why it stops, ends with 0 and leaves
+// the folder as it was. The lock goes with the first game, even killed outright: the next start
+// plays.
+TEST_F(BoutEnBout, UneSecondePartieDansLeDossierMontreLaPremiereEtNeToucheARien) {
+    Ecrit(PartieEnCours());
+    Lance();
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    Vue(w);
+    const auto TapisVisible = [&] {
+        return Capture(Place(w)).pixelColor(400, 100) == QColor(0, 171, 0);
+    };
+    // another program's window over the whole screen
+    const Window cache = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 1024, 768, 0, 0,
+                                             WhitePixel(x, DefaultScreen(x)));
+    XMapRaised(x, cache);
+    XSync(x, False);
+    for (int essai = 0; essai < 100 && TapisVisible(); ++essai)
+        QThread::msleep(50);
+    ASSERT_FALSE(TapisVisible()) << "la fenêtre de l'essai ne couvre pas le jeu";
+    const std::string avant = EmpreinteDossier(dossier.path());
+
+    QProcess second;
+    ASSERT_NO_FATAL_FAILURE(LanceDans(second));
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(second.readAllStandardError()), MessageDejaOuvert(dossier.path()));
+    bool devant = false;
+    for (int essai = 0; essai < 100 && !(devant = TapisVisible()); ++essai)
+        QThread::msleep(50);
+    EXPECT_TRUE(devant) << "la fenêtre du jeu ne passe pas devant";
+    EXPECT_EQ(EmpreinteDossier(dossier.path()), avant);
+    EXPECT_EQ(jeu.state(), QProcess::Running);
+
+    jeu.kill(); // SIGKILL: nothing of the game runs at its end
+    ASSERT_TRUE(jeu.waitForFinished(5000));
+    XDestroyWindow(x, cache);
+    XSync(x, False);
+    ASSERT_TRUE(Disparait(QStringLiteral("Ivolane 2010")));
+    Lance();
+    const Window w2 = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w2, 0u) << "le verrou a survécu au jeu tué";
+    EXPECT_EQ(Place(w2).size(), QSize(528, 339));
+    FermeParLaCase(w2);
+    EXPECT_EQ(Fin(), 0);
+}
+
+// Through the launcher, which copies the default files before starting the game: a second start
+// copies nothing, not even a sound the player has taken away meanwhile.
+TEST_F(BoutEnBout, UneSecondePartieParLeLanceurNeCopieRien) {
+    const QString donnees = dossier.filePath(QStringLiteral("donnees"));
+    const QString jeuDossier = donnees + QStringLiteral("/ivolane");
+    ASSERT_TRUE(QDir().mkpath(jeuDossier));
+    {
+        QFile f(jeuDossier + QStringLiteral("/ETAT.YAM"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PartieEnCours());
+    }
+    ASSERT_NO_FATAL_FAILURE(LanceLeLanceur(donnees));
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    ASSERT_TRUE(QFile::remove(jeuDossier + QStringLiteral("/ivolane.wav")));
+    const std::string avant = EmpreinteDossier(jeuDossier);
+
+    QProcess second;
+    ASSERT_NO_FATAL_FAILURE(LanceLeLanceurDans(second, donnees));
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(second.readAllStandardError()), MessageDejaOuvert(jeuDossier));
+    EXPECT_EQ(EmpreinteDossier(jeuDossier), avant);
+    EXPECT_EQ(jeu.state(), QProcess::Running);
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
+}
+
+// A play folder that refuses new files, around a saved game: no lock file can be made there, the
+// folder itself holds the lock, and a second start finds the first all the same.
+TEST_F(BoutEnBout, UneSecondePartieDansUnDossierFermeTrouveLaPremiere) {
+    const QString ferme = DossierFerme();
+    const QString fichier = ferme + QStringLiteral("/ETAT.YAM");
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PartieEnCours());
+    }
+    ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::Permissions(0x6666)));
+    const bool administrateur = geteuid() == 0;
+    const auto CommeUnJoueur = [administrateur] {
+        if (administrateur &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(99);
+    };
+    jeu.setChildProcessModifier(CommeUnJoueur);
+    ASSERT_NO_FATAL_FAILURE(Lance(ferme));
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    EXPECT_EQ(Place(w).size(), QSize(528, 339));
+
+    QProcess second;
+    second.setChildProcessModifier(CommeUnJoueur);
+    ASSERT_NO_FATAL_FAILURE(LanceDans(second, ferme));
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(second.readAllStandardError()), MessageDejaOuvert(ferme));
+    EXPECT_EQ(QDir(ferme).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("ETAT.YAM")});
+    EXPECT_EQ(jeu.state(), QProcess::Running);
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
+}
+
+// Started from a terminal on a desktop that gave no private folder of the session, the
+// demonstration trying its sounds (on a machine without a sound card, they fail): standard error
+// holds the game's own French lines, each once, and nothing of the sound library's or Qt's. The
+// launcher's private folder is the user's alone.
+TEST_F(BoutEnBout, LeTerminalNeMontreQueLesLignesDuJeu) {
+    const QString donnees = dossier.filePath(QStringLiteral("donnees"));
+    NoteLesErreurs();
+    ASSERT_NO_FATAL_FAILURE(LanceLeLanceurDans(jeu, donnees, [&](QProcessEnvironment &env) {
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), dossier.path());
+    }));
+    const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+    ASSERT_NE(w, 0u);
+    // the first throw, and its sound, come before the computer's pointer rests on the mat
+    EXPECT_EQ(PointeurSurLeClient(w, QPoint(497, 241), 600), QPoint(497, 241));
+    FermeParLaCase(w);
+    EXPECT_EQ(Fin(), 0);
+    QStringList lignes = Erreurs().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &ligne : lignes)
+        EXPECT_TRUE(ligne.startsWith(QStringLiteral("Ivolane : "))) << ligne.toStdString();
+    EXPECT_EQ(lignes.removeDuplicates(), 0) << Erreurs().toStdString();
+    const auto prive =
+        std::filesystem::path(dossier.path().toStdString()) / ("ivolane-" + std::to_string(geteuid()));
+    EXPECT_TRUE(std::filesystem::is_directory(prive));
+    EXPECT_EQ(std::filesystem::status(prive).permissions(), std::filesystem::perms::owner_all);
+}
+
+// Without HOME the launcher asks the user database for the home folder, and plays there; when
+// the database knows none either, it says why, in French and in its box, and ends with code 1.
+TEST_F(BoutEnBout, LeLanceurSansHomeDemandeLaBaseDesUtilisateurs) {
+    const QString outils = dossier.filePath(QStringLiteral("outils"));
+    const QString maison = dossier.filePath(QStringLiteral("maison"));
+    ASSERT_TRUE(QDir().mkpath(outils));
+    const struct {
+        const char *quoi;
+        const char *getent; // the database's answer, as getent gives it
+        int code;
+    } cas[] = {
+        {"un dossier personnel", "printf 'joueur:x:%s:0::%s:/bin/sh\\n' \"$2\" \"$MAISON\"", 0},
+        {"aucun", "exit 2", 1},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        {
+            QFile f(outils + QStringLiteral("/getent"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("#!/bin/sh\n[ \"$1\" = passwd ] || exit 2\n") + c.getent + "\n");
+        }
+        ASSERT_TRUE(QFile::setPermissions(outils + QStringLiteral("/getent"),
+                                          QFileDevice::Permissions(0x7555)));
+        NoteLesErreurs();
+        ASSERT_NO_FATAL_FAILURE(LanceLeLanceurDans(jeu, {}, [&](QProcessEnvironment &env) {
+            env.remove(QStringLiteral("HOME"));
+            env.remove(QStringLiteral("XDG_DATA_HOME"));
+            env.insert(QStringLiteral("MAISON"), maison);
+            env.insert(QStringLiteral("PATH"),
+                       outils + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        }));
+        const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+        ASSERT_NE(w, 0u) << Erreurs().toStdString();
+        EXPECT_EQ(Place(w).size() == QSize(528, 339), c.code == 0);
+        FermeParLaCase(w);
+        EXPECT_EQ(Fin(), c.code);
+        const QString jeuDossier = maison + QStringLiteral("/.local/share/ivolane");
+        if (c.code == 0) {
+            EXPECT_TRUE(QFileInfo(jeuDossier + QStringLiteral("/ETAT.YAM")).isFile());
+            EXPECT_EQ(Erreurs(), QString()) << Erreurs().toStdString();
+        } else {
+            EXPECT_EQ(Erreurs(),
+                      QStringLiteral("Ivolane : HOME n'est pas défini et la base des utilisateurs "
+                                     "ne donne pas de dossier personnel pour l'utilisateur %1 ; "
+                                     "aucun dossier de jeu ne peut être trouvé (définissez HOME "
+                                     "ou XDG_DATA_HOME).\n")
+                          .arg(geteuid()));
+        }
+        ASSERT_TRUE(Disparait(QStringLiteral("Ivolane 2010")));
+    }
 }

@@ -828,6 +828,64 @@ TEST_F(FichierEtatDossier, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansAttendre) 
     EXPECT_EQ(e.NumTour, 7);
 }
 
+// A saved game kept in another folder (a synchronised one) and linked into the play folder: the
+// save replaces the file the link leads to, from a temporary file beside it, and the link stays,
+// written relative or absolute. The file keeps its permissions; nothing is left in either folder.
+TEST_F(FichierEtatDossier, UnLienVersUnFichierDUnAutreDossierResteUnLien) {
+    for (const bool absolu : {false, true}) {
+        SCOPED_TRACE(absolu ? "lien absolu" : "lien relatif");
+        fs::remove_all(dossier);
+        fs::create_directories(dossier / "jeu");
+        fs::create_directories(dossier / "synchro");
+        const fs::path jeu = dossier / "jeu", fichier = dossier / "synchro" / "partie.yam";
+        Ecrit(fichier, ContenuEtat(PartieEnCours(), false));
+        fs::permissions(fichier, fs::perms::owner_read | fs::perms::owner_write |
+                                     fs::perms::group_read);
+        const fs::path lien = absolu ? fichier : fs::path("../synchro/partie.yam");
+        fs::create_symlink(lien, jeu / "ETAT.YAM");
+        // an interrupted save through the link left its temporary file beside the linked one
+        Ecrit(dossier / "synchro" / "ETAT.YAM.0123456789abcdef.tmp", "coupé");
+
+        TEtatJeu e;
+        ASSERT_TRUE(LireEtat(e, jeu));
+        EXPECT_EQ(e.NumTour, 7);
+        EXPECT_EQ(Contenu(dossier / "synchro"), std::vector<std::string>{"partie.yam"});
+        e.NumTour = 9;
+        ASSERT_TRUE(EcrireEtat(e, false, jeu));
+
+        EXPECT_TRUE(fs::is_symlink(jeu / "ETAT.YAM"));
+        EXPECT_EQ(fs::read_symlink(jeu / "ETAT.YAM"), lien);
+        EXPECT_EQ(LitOctets(fichier), ContenuEtat(e, false));
+        EXPECT_EQ(fs::status(fichier).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(Contenu(jeu), std::vector<std::string>{"ETAT.YAM"});
+        EXPECT_EQ(Contenu(dossier / "synchro"), std::vector<std::string>{"partie.yam"});
+        TEtatJeu relu;
+        ASSERT_TRUE(LireEtat(relu, jeu));
+        EXPECT_EQ(relu.NumTour, 9);
+    }
+}
+
+// A damaged file reached through a link: its copy keeps its bytes after the save has replaced
+// the linked file (a copy that were a second name of the link would show the new game).
+TEST_F(FichierEtatDossier, UnFichierAbimeDerriereUnLienGardeSaCopieApresLaSauvegarde) {
+    fs::create_directories(dossier / "synchro");
+    std::string abime = ContenuEtat(PartieEnCours(), false);
+    abime.replace(abime.size() - 200, 3, "\x00\x01\xfe", 3);
+    Ecrit(dossier / "synchro" / "partie.yam", abime);
+    fs::create_symlink("synchro/partie.yam", Fichier());
+    TEtatJeu e;
+    const TResultatEtat lu = LireEtat(e, dossier);
+    ASSERT_TRUE(lu);
+    ASSERT_TRUE(lu.Abime);
+    EXPECT_TRUE(lu.CopieFaite);
+    e.NumTour = 9;
+    ASSERT_TRUE(EcrireEtat(e, false, dossier));
+    EXPECT_TRUE(fs::is_symlink(Fichier()));
+    EXPECT_EQ(LitOctets(dossier / "synchro" / "partie.yam"), ContenuEtat(e, false));
+    EXPECT_EQ(LitOctets(dossier / "ETAT.YAM.abime"), abime);
+}
+
 // Only 21 lines of at most 90 characters are kept: a huge file costs no memory, and the
 // kept bytes read as the whole file does.
 TEST(FichierEtat, LaLectureNeGardeQueCeQuiSeraLu) {

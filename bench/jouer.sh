@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Prints the time from the play command to the game's first window in a fresh clone (measures,
+# asserts nothing). Usage: bench/jouer.sh [commit]   (default: HEAD). Needs Xvfb and xdotool.
+# The clone, its build and its play folder are scratch; packages already installed stay so, and
+# then the figure is the build's and the start's alone.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+commit="$(git -C "$racine" rev-parse "${1:-HEAD}")"
+
+# shellcheck source=bench/commun.sh
+source "$racine/bench/commun.sh"
+essai_sur_ecran
+
+git clone -q --no-checkout "$racine" "$essai/clone"
+git -C "$essai/clone" checkout -q "$commit"
+export XDG_DATA_HOME="$essai/donnees"
+
+echo "Commit $(git -C "$essai/clone" log -1 --format='%h %s' | cut -c1-72)"
+echo "Charge au départ : $(charge)"
+debut=$(maintenant)
+# Its own process group, so that the build's processes go with it if the window never comes.
+setsid bash "$essai/clone/scripts/jouer.sh" >"$essai/journal" 2>&1 &
+jeu=$!
+
+fenetre=""
+while kill -0 "$jeu" 2>/dev/null; do
+    fenetre=$(xdotool search --onlyvisible --name '^Ivolane 2010$' 2>/dev/null | head -n1 || true)
+    [ -n "$fenetre" ] && break
+    sleep 0.05
+done
+fin=$(maintenant)
+# The CPU of the processes the command waited for (the build), kept through its execs into the
+# game: fields 16 and 17 of its stat, in clock ticks. It follows the machine's load less than
+# the time does.
+construction=$(awk -v hz="$(getconf CLK_TCK)" '{printf "%.0f", ($16 + $17) / hz}' "/proc/$jeu/stat")
+if [ -z "$fenetre" ]; then
+    tail -n 20 "$essai/journal" >&2
+    echo "La fenêtre n'a pas été vue." >&2
+    exit 1
+fi
+kill -- "-$jeu" 2>/dev/null || true
+echo "Charge à la fin : $(charge)"
+echo "Cibles construites : $(grep -c '^\[[0-9]*/[0-9]*\]' "$essai/journal" || true)"
+echo "Processeur des étapes attendues (la construction) : $construction s"
+echo "De la commande de jeu à la première fenêtre : $(( (fin - debut) / 1000000 )) ms"

@@ -15,6 +15,8 @@ PAQUETS=(
     weston
     # the window benchmark reads the first frame's pixels
     imagemagick
+    # tests: the package (cpack's dpkg-shlibdeps, lintian, the AppStream file, the desktop entry, the manual page)
+    dpkg-dev lintian appstream desktop-file-utils man-db groff-base
 )
 
 manquants=()

@@ -202,3 +202,30 @@ TEST_F(Echelle, UnClicSurUnPixelDeLEcranMarqueLaCaseQuIlMontre) {
     // the six rows of the upper block, 14 units each, less the pixels skipped
     EXPECT_GE(marques, 6 * 14);
 }
+
+// A window moved to a screen of another density: what was drawn stays, at the new detail, and
+// what is drawn next lands in the same units.
+TEST(Toile, UnAutreFacteurGardeLeDessinEtSesUnites) {
+    TToile t(QSize(20, 10));
+    t.Pinceau = Vert;
+    t.Crayon = Qt::black;
+    t.Rectangle(2, 3, 9, 8);
+    const QImage simple = t.Image().convertToFormat(QImage::Format_RGB32);
+    t.ChoisirFacteur(2);
+    EXPECT_EQ(t.Taille(), QSize(20, 10));
+    EXPECT_EQ(t.Image().size(), QSize(40, 20));
+    EXPECT_EQ(t.Image().devicePixelRatio(), 2);
+    EXPECT_EQ(t.Image().convertToFormat(QImage::Format_RGB32),
+              simple.scaled(40, 20, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const QColor jaune(255, 255, 0);
+    t.Pinceau = jaune;
+    t.RempliRect(12, 1, 14, 3);
+    EXPECT_EQ(t.Pixel(12, 1), jaune);
+    EXPECT_EQ(t.Image().pixelColor(27, 5), jaune);
+    EXPECT_EQ(t.Image().pixelColor(28, 5), Blanc); // unit 14 is outside
+    t.ChoisirFacteur(1);
+    EXPECT_EQ(t.Image().size(), QSize(20, 10));
+    EXPECT_EQ(t.Pixel(5, 5), Vert);
+    EXPECT_EQ(t.Pixel(2, 3), QColor(Qt::black));
+    EXPECT_EQ(t.Pixel(13, 2), jaune);
+}

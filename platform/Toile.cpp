@@ -109,7 +109,10 @@ void PoseImage(QPainter &p, const QRect &cible, const QImage &image) {
     };
     const qreal multiple = ecran / facteur;
     if (std::abs(multiple - std::round(multiple)) < 1e-3 && multiple > 0.5) {
+        const bool lisse = p.testRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawImage(QRectF(cible), image, Pixels(cible));
+        p.setRenderHint(QPainter::SmoothPixmapTransform, lisse);
         return;
     }
     // A reduction or a fraction: the smoothing reads beyond the part repainted, one unit all

@@ -3,6 +3,7 @@
 #include "Etat.h"
 #include "General.h"
 #include "Hasard.h"
+#include "Pixigne.h"
 #include "Pompe.h"
 #include "Regles.h"
 #include "Souris.h"
@@ -143,6 +144,32 @@ TEST_F(Echelle, LesImagesSontAgrandiesPixelPourPixel) {
     const QRect feuille(0, 0, 300, 300);
     if (f->devicePixelRatio() == n) {
         EXPECT_EQ(vue.copy(0, 0, 300 * n, 300 * n), Unites(f->Canvas().Image(), feuille, n));
+    }
+}
+
+// The picture buttons show their pictures enlarged pixel for pixel at a whole factor (at a
+// fraction, reduced smoothly from the next whole one: only their size is checked).
+TEST_F(Echelle, LesBoutonsMontrentLeursImagesAgrandiesPixelPourPixel) {
+    const double r = f->devicePixelRatio();
+    for (TPixigne *b : {f->PixigneQuitter, f->PixigneOutils, f->PixigneLogo}) {
+        const QImage image = b->BitmapUp();
+        const QImage vue = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(vue.size(), image.size() * r);
+        if (r != n)
+            continue;
+        int opaques = 0, ecarts = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 255)
+                    continue;
+                ++opaques;
+                for (int dy = 0; dy < n; ++dy)
+                    for (int dx = 0; dx < n; ++dx)
+                        ecarts += (vue.pixel(n * x + dx, n * y + dy) & 0xffffff) !=
+                                  (image.pixel(x, y) & 0xffffff);
+            }
+        EXPECT_GT(opaques, 0);
+        EXPECT_EQ(ecarts, 0);
     }
 }
 

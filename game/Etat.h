@@ -67,6 +67,9 @@ struct TEtatJeu {
     // Control flags
     bool DesEnMouvement = false;
     bool LancerEnCours = false;
+    // A throw is under way, whoever started it: from the computer's full cup or the press on
+    // the cup to the last die placed and the throw counted.
+    bool JetEnCours = false;
     bool ModeQuitter = false;
     bool RemiseAZero = false;
 

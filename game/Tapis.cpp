@@ -1,6 +1,8 @@
 // The mat grid's blocks, the clicks on the mat and the tray, the gathering of the dice.
 #include "Tapis.h"
 
+#include <algorithm>
+
 namespace {
 
 bool DansLaGrille(TCase k) {
@@ -70,10 +72,14 @@ std::optional<TDeSurTapis> DeSousPointeur(const TEtatJeu &e, int x, int y) {
     return TDeSurTapis{n, *ancre};
 }
 
-void MetDeCote(TEtatJeu &e, const TDeSurTapis &de) {
-    e.DeDeCote[static_cast<std::size_t>(de.n)] = 1;
+bool MetDeCote(TEtatJeu &e, const TDeSurTapis &de) {
+    const auto i = static_cast<std::size_t>(de.n);
+    if (!EstUnDe(de.n) || e.DeDeCote[i] != 0 || e.DesEnJeu == 0)
+        return false;
+    e.DeDeCote[i] = 1;
     e.Case(de.Ancre.Colonne - 1, de.Ancre.Ligne) = CaseGardee;
     --e.DesEnJeu;
+    return true;
 }
 
 std::optional<int> PlaceDuBac(int x, int y) {
@@ -90,10 +96,14 @@ std::optional<TCase> BlocDuDe(const TEtatJeu &e, int n) {
     return std::nullopt;
 }
 
-void RemetSurTapis(TEtatJeu &e, const TDeSurTapis &de) {
-    e.DeDeCote[static_cast<std::size_t>(de.n)] = 0;
+bool RemetSurTapis(TEtatJeu &e, const TDeSurTapis &de) {
+    const auto i = static_cast<std::size_t>(de.n);
+    if (!EstUnDe(de.n) || e.DeDeCote[i] == 0 || e.DesEnJeu >= 5)
+        return false;
+    e.DeDeCote[i] = 0;
     e.Case(de.Ancre.Colonne - 1, de.Ancre.Ligne) = CaseSurTapis;
     ++e.DesEnJeu;
+    return true;
 }
 
 std::vector<TDeSurTapis> DesSurTapis(const TEtatJeu &e) {
@@ -117,6 +127,12 @@ void RangeDes(TEtatJeu &e) {
                     trouves[nombre++] = e.Case(c, r + 1);
                 LibereBloc(e, {c, r});
             }
+    // A die with no block yet (a new play folder's dice, aside before any throw) joins the
+    // others, so that every die lies on the mat once gathered.
+    for (int n = 1; n <= 5 && nombre < trouves.size(); ++n)
+        if (std::find(trouves.begin(), trouves.begin() + static_cast<std::ptrdiff_t>(nombre), n) ==
+            trouves.begin() + static_cast<std::ptrdiff_t>(nombre))
+            trouves[nombre++] = n;
     for (std::size_t k = 0; k < nombre; ++k)
         EcritBloc(e, FormationRange[k], trouves[k], CaseSurTapis, 1);
 }

@@ -65,7 +65,8 @@ bool DansZoneTapis(int NbJoueurs, int x, int y);
 // The window paints the die's place green from (XDe(c), YDe(r)) and pictures it in its slot.
 std::optional<TDeSurTapis> DeSousPointeur(const TEtatJeu &e, int x, int y);
 // The die goes aside: DeDeCote[n] set, its block stays as its kept place, one die fewer in play.
-void MetDeCote(TEtatJeu &e, const TDeSurTapis &de);
+// A die already aside, or no die left in play, changes nothing: false.
+bool MetDeCote(TEtatJeu &e, const TDeSurTapis &de);
 
 // The slot 1..5 under a click at window coordinates (x, y); nothing outside the slot row.
 std::optional<int> PlaceDuBac(int x, int y);
@@ -73,7 +74,8 @@ std::optional<int> PlaceDuBac(int x, int y);
 // rows 1..10 in that order); nothing when no cell holds n.
 std::optional<TCase> BlocDuDe(const TEtatJeu &e, int n);
 // The die set aside in slot n comes back to its kept place: on the mat again, one more die in play.
-void RemetSurTapis(TEtatJeu &e, const TDeSurTapis &de);
+// A die already on the mat, or five dice in play already, changes nothing: false.
+bool RemetSurTapis(TEtatJeu &e, const TDeSurTapis &de);
 
 // The dice lying on the mat (kept places left out), in the order they are drawn: rows 1..9,
 // and in each row columns 1..29. Each is pictured flat at (XDe(c), YDe(r)).
@@ -82,8 +84,8 @@ std::vector<TDeSurTapis> DesSurTapis(const TEtatJeu &e);
 // Where the dice are gathered at the end of a turn, the k-th die found at the k-th anchor.
 inline constexpr std::array<TCase, 5> FormationRange{{{2, 9}, {2, 7}, {2, 5}, {4, 8}, {4, 6}}};
 // Every block of the grid, kept places too, found column by column (1..29, rows 9 down to 1)
-// and written again in FormationRange, every die on the mat and flat. The tray and the
-// drawing are the caller's.
+// and written again in FormationRange, every die on the mat and flat; a die that had no block
+// comes after them, by number. The tray and the drawing are the caller's.
 void RangeDes(TEtatJeu &e);
 
 // Keeps only whole die blocks that the game could have written; any other cell is cleared.

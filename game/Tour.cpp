@@ -60,6 +60,15 @@ bool CaseLibreCliquee(const TEtatJeu &e, int ligne) {
     return LignesY[k] == e.ZoneHaut && e.Scores[k][e.JoueurCourant] == CaseVide;
 }
 
+bool JoueurCourantEst(const TEtatJeu &e, std::string_view nom) {
+    const int j = e.JoueurCourant;
+    return j >= 1 && j <= MaxJoueurs && e.Joueurs[static_cast<std::size_t>(j)] == nom;
+}
+
+bool TourOrdinateurDu(const TEtatJeu &e) {
+    return !e.JeuAuto && (JoueurCourantEst(e, "YAM") || e.EtapeOrdi == 5);
+}
+
 bool EstDemonstration(const TEtatJeu &e) { return e.Joueurs[1] == "YAM" && e.Joueurs[2] == "TOP"; }
 
 int JoueurSuivant(const TEtatJeu &e, int joueur) {

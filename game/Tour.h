@@ -5,6 +5,7 @@
 #include "Regles.h"
 
 #include <cstdint>
+#include <string_view>
 
 // The two blocks of writable rows, in window coordinates (frame included). A block runs
 // across the labels and every column, so a click anywhere along a row scores it, and
@@ -31,6 +32,14 @@ int LigneSousPointeur(int nbJoueurs, std::int32_t x, std::int32_t y);
 
 // ZoneHaut stands on row `ligne` and the current player's cell of that row is empty.
 bool CaseLibreCliquee(const TEtatJeu &e, int ligne);
+
+// Joueurs[JoueurCourant] is exactly this name (false when the index is outside the roster,
+// as a file edited by hand may leave it).
+bool JoueurCourantEst(const TEtatJeu &e, std::string_view nom);
+
+// A computer turn is due: the current column is the computer's, or its last step (the
+// pointer back to the cup) is still to come, and no turn is running.
+bool TourOrdinateurDu(const TEtatJeu &e);
 
 // The computer playing against the record alone: its games end without the hall of fame.
 bool EstDemonstration(const TEtatJeu &e);

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 int pauseBulle = 700;
 
@@ -51,25 +53,36 @@ void RetireCurseurAide() {
         QApplication::restoreOverrideCursor();
 }
 
+namespace {
+bool topsManuels = false;
+} // namespace
+
+void ChoisirTopsManuels(bool manuels) { topsManuels = manuels; }
+
 TMinuterie::TMinuterie(int intervalle, std::function<void()> surTop, QObject *parent)
-    : QObject(parent), timer_(new QTimer(this)) {
+    : QObject(parent), timer_(new QTimer(this)), surTop_(std::move(surTop)) {
     timer_->setInterval(intervalle);
-    connect(timer_, &QTimer::timeout, this, std::move(surTop));
+    connect(timer_, &QTimer::timeout, this, [this] { Top(); });
 }
 
 void TMinuterie::Enabled(bool actif) {
     endormie_ = false;
-    if (actif && !timer_->isActive())
-        timer_->start();
-    else if (!actif)
+    if (actif && !actif_) {
+        actif_ = true;
+        if (!topsManuels)
+            timer_->start();
+    } else if (!actif) {
+        actif_ = false;
         timer_->stop();
+    }
 }
 
-bool TMinuterie::Enabled() const { return endormie_ || timer_->isActive(); }
+bool TMinuterie::Enabled() const { return endormie_ || actif_; }
 
 void TMinuterie::Dort() {
-    if (!timer_->isActive())
+    if (!actif_)
         return;
+    actif_ = false;
     timer_->stop();
     endormie_ = true;
 }
@@ -78,7 +91,24 @@ void TMinuterie::Reveille() {
     if (!endormie_)
         return;
     endormie_ = false;
-    timer_->start();
+    actif_ = true;
+    if (!topsManuels)
+        timer_->start();
+}
+
+void TMinuterie::Top() {
+    if (actif_ && surTop_)
+        surTop_();
+}
+
+TPauseMinuterie::TPauseMinuterie(TMinuterie *m) : m_(m), etait_(m && m->Enabled()) {
+    if (m_)
+        m_->Enabled(false);
+}
+
+TPauseMinuterie::~TPauseMinuterie() {
+    if (m_)
+        m_->Enabled(etait_);
 }
 
 int TMinuterie::Intervalle() const { return timer_->interval(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -40,10 +41,36 @@ class TMinuterie final : public QObject {
     // Fires again a whole interval from now when asleep; otherwise does nothing.
     void Reveille();
     bool Endormie() const { return endormie_; }
+    // On and awake: the next interval ends in a tick.
+    bool Bat() const { return actif_; }
+    // A tick now, as the event loop gives one when the interval is up: only a timer that
+    // is on and awake fires.
+    void Top();
 
   private:
     QTimer *timer_;
+    std::function<void()> surTop_;
+    bool actif_ = false;
     bool endormie_ = false;
+};
+
+// Tests that play with every instant under their control give the ticks themselves (Top),
+// as the test clock gives the waits: no timer then fires from the real clock.
+void ChoisirTopsManuels(bool manuels);
+
+// Stops a timer for as long as a handler runs, then leaves it as it was found: on again
+// when the handler ran at the top, still off when it ran nested in a tick or in another
+// handler. So no tick ever starts inside another, whatever the order of the presses.
+class TPauseMinuterie {
+  public:
+    explicit TPauseMinuterie(TMinuterie *m);
+    ~TPauseMinuterie();
+    TPauseMinuterie(const TPauseMinuterie &) = delete;
+    TPauseMinuterie &operator=(const TPauseMinuterie &) = delete;
+
+  private:
+    QPointer<TMinuterie> m_; // the window, and its timer, may go while a handler runs
+    bool etait_;
 };
 
 // How a launched program's window should open. Our desktop has no say in it, so it

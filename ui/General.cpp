@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -134,17 +135,25 @@ void TCadreGeneral::Init() {
     toile.Crayon = QColor(0, 128, 0);
 }
 
-bool TCadreGeneral::OrdinateurAttendu() {
-    return !Jeu.JeuAuto && (JoueurCourantEst("YAM") || Jeu.EtapeOrdi == 5);
+void TCadreGeneral::SurveilleMouse() {
+    if (Jeu.DesEnMouvement || topsEnCours_ > 0)
+        return;
+    {
+        ++topsEnCours_;
+        struct FinDuTop {
+            int &n;
+            ~FinDuTop() { --n; }
+        } finDuTop{topsEnCours_};
+        const TPauseMinuterie pause(Timer1);
+        Tic();
+    }
+    if (!Souris().AppuisEnAttente() && !BoutonGaucheEnfonce() && !TourOrdinateurDu(Jeu))
+        Timer1->Dort();
 }
 
-void TCadreGeneral::SurveilleMouse() {
-    if (Jeu.DesEnMouvement)
-        return;
-    Timer1->Enabled(false);
-    // A tick nested in another one's handling of a press reads the pointer afresh.
-    const std::optional<QPoint> appuiExterieur = std::exchange(appuiLu_, std::nullopt);
-    if (OrdinateurAttendu()) {
+void TCadreGeneral::Tic() {
+    if (TourOrdinateurDu(Jeu)) {
+        // Each step ends with the turn still the computer's, or with JeuAuto cleared.
         do
             Ordinateur();
         while (Jeu.JeuAuto && !Fermeture());
@@ -162,10 +171,7 @@ void TCadreGeneral::SurveilleMouse() {
         Repose();
         Affiche_Score();
     }
-    appuiLu_ = appuiExterieur;
-    Timer1->Enabled(true);
-    if (!Souris().AppuisEnAttente() && !BoutonGaucheEnfonce() && !OrdinateurAttendu())
-        Timer1->Dort();
+    appuiLu_.reset();
 }
 
 void TCadreGeneral::Reveille() {
@@ -173,10 +179,35 @@ void TCadreGeneral::Reveille() {
         Timer1->Reveille();
 }
 
+bool TCadreGeneral::AppuiAccepte(TBouton b) {
+    switch (SuiteAppui(Jeu, b)) {
+    case TSuiteAppui::Agit:
+        return true;
+    case TSuiteAppui::Attend:
+        if (std::find(appuisDifferes_.begin(), appuisDifferes_.end(), b) == appuisDifferes_.end())
+            appuisDifferes_.push_back(b);
+        return false;
+    case TSuiteAppui::Rien:
+        break;
+    }
+    return false;
+}
+
+void TCadreGeneral::JoueAppuisDifferes() {
+    while (!appuisDifferes_.empty() && !Fermeture() && !Jeu.JetEnCours) {
+        const TBouton b = appuisDifferes_.front();
+        appuisDifferes_.erase(appuisDifferes_.begin());
+        if (b == TBouton::Parametres)
+            param();
+        else if (b == TBouton::Quitter)
+            QuitterYams();
+    }
+}
+
 void TCadreGeneral::Test_si_lance() {
-    if (Jeu.LancerEnCours || Jeu.DesEnMouvement)
+    if (!AppuiAccepte(TBouton::Gobelet))
         return;
-    Timer1->Enabled(false);
+    const TPauseMinuterie pause(Timer1);
     if (Jeu.NumLancer == 4) {
         AfficheMessage("Cliquez une combinaison du tableau !");
     } else if (JoueurCourantEst("YAM")) {
@@ -189,25 +220,24 @@ void TCadreGeneral::Test_si_lance() {
         Jeu.LancerEnCours = true;
         Lance();
     }
-    Timer1->Enabled(true);
 }
 
 void TCadreGeneral::AproposLogo() {
-    Timer1->Enabled(false);
+    const TPauseMinuterie pause(Timer1);
     if (!Fermeture())
         OKBottomDlgLogo->exec();
-    Timer1->Enabled(true);
 }
 
 void TCadreGeneral::AfficheAide() {
-    Timer1->Enabled(false);
+    const TPauseMinuterie pause(Timer1);
     if (!Fermeture())
         OKBottomDlgAide->exec();
-    Timer1->Enabled(true);
 }
 
 void TCadreGeneral::QuitterYams() {
-    Timer1->Enabled(false);
+    if (!AppuiAccepte(TBouton::Quitter))
+        return;
+    const TPauseMinuterie pause(Timer1);
     // Saved before the question, so a "no" leaves the file written and play goes on.
     // A save that fails keeps the last good file and the game on screen: the player can
     // make room and quit again.
@@ -215,13 +245,11 @@ void TCadreGeneral::QuitterYams() {
         AfficheMessage(QString::fromStdString(MessageSauvegarde(resultat)));
     else if (!Fermeture())
         QuitterBox->exec();
-    Timer1->Enabled(true);
 }
 
 void TCadreGeneral::AproposCV() {
-    Timer1->Enabled(false);
+    const TPauseMinuterie pause(Timer1);
     Executer(QStringLiteral("corvane.exe"), QString(), QString(), ModeAffichage::Normal);
-    Timer1->Enabled(true);
 }
 
 void TCadreGeneral::Delai(double ms) { AttendMessages(ms); }
@@ -257,11 +285,6 @@ void TCadreGeneral::PoseSourisDeDepart() {
 }
 
 bool TCadreGeneral::BoutonGaucheEnfonce() const { return Souris().BoutonGauche(); }
-
-bool TCadreGeneral::JoueurCourantEst(std::string_view nom) {
-    const int j = Jeu.JoueurCourant;
-    return j >= 1 && j <= MaxJoueurs && Jeu.Joueurs[static_cast<std::size_t>(j)] == nom;
-}
 
 void TCadreGeneral::DessineImage(int x, int y, const QImage &image) {
     Canvas().Dessine(x, y, image);

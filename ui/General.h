@@ -1,8 +1,11 @@
 // TCadreGeneral: the main window, its start-up, its buttons and the game's 50 ms heartbeat.
 #pragma once
 
+#include "Boutons.h"
+#include "Etat.h"
 #include "Pixigne.h"
 #include "Toile.h"
+#include "Tour.h"
 #include "Tstade.h"
 
 #include <QImage>
@@ -12,6 +15,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class TMinuterie;
 
@@ -19,8 +24,9 @@ class TMinuterie;
 // surface painted by hand, under six picture buttons. Clicks on the sheet, the mat and
 // the tray are not events: the 50 ms timer polls the left button and the pointer, and
 // a press made between two ticks is kept with its point until the next tick acts on it.
-// Every handler stops that timer while it works and starts it again at its end,
-// whatever happened, so no tick runs behind a window it opened. While nothing can
+// Every handler stops that timer while it works and leaves it as it found it, so no tick
+// runs behind a window it opened nor inside another tick. During a throw the parameters and
+// quit buttons wait for its end (SuiteAppui). While nothing can
 // happen (no press kept, the button up, no computer turn due) the timer sleeps;
 // a press wakes it, and so does Reveille.
 // The pointer is measured in window coordinates: from the outer corner of a frame of
@@ -70,9 +76,8 @@ class TCadreGeneral : public QWidget {
     void LitSouris();
     void PlaceSouris(int x, int y);
     bool BoutonGaucheEnfonce() const;
-    // Jeu.Joueurs[Jeu.JoueurCourant] is exactly this name (false when the index is
-    // outside the roster, as a file edited by hand may leave it).
-    static bool JoueurCourantEst(std::string_view nom);
+    // Jeu.Joueurs[Jeu.JoueurCourant] is exactly this name.
+    static bool JoueurCourantEst(std::string_view nom) { return ::JoueurCourantEst(Jeu, nom); }
 
     // Drawing on the surface, in client coordinates.
     TToile &Canvas() { return Surface->Canvas(); }
@@ -117,8 +122,17 @@ class TCadreGeneral : public QWidget {
   private:
     // The start-up pointer, placed once the window is on screen.
     void PoseSourisDeDepart();
-    // A computer turn is due: what makes a tick run the computer's steps.
-    static bool OrdinateurAttendu();
+    // Lance without its guard: the throw itself, from the new sheet to the faces redrawn.
+    void DerouleLancer();
+    // What a tick does once it is sure to be the only one: the computer's turn when it is due,
+    // then the press kept or the button held.
+    void Tic();
+    // A press on a button during a throw: acts now, waits for the throw's end, or nothing.
+    bool AppuiAccepte(TBouton b);
+    // The presses the throw held, in the order they came, once it is counted.
+    void JoueAppuisDifferes();
+    std::vector<TBouton> appuisDifferes_;
+    int topsEnCours_ = 0; // ticks running: never more than one
 
     bool sourisAPlacer_ = false;
     bool suitLeCadre_ = false;      // the start-up pointer follows the window's moves

@@ -82,8 +82,13 @@ QPixmap DessinFleche() {
 } // namespace
 
 void TCadreGeneral::Ordinateur() {
-    if (!JoueurCourantEst("YAM") && Jeu.EtapeOrdi != 5)
+    // The turn is no longer the computer's (a person scored for it, a new game): the loop that
+    // runs the steps must end, so JeuAuto goes down with it.
+    if (!JoueurCourantEst("YAM") && Jeu.EtapeOrdi != 5) {
+        Jeu.JeuAuto = false;
+        CacheFlecheOrdi();
         return;
+    }
     Jeu.JeuAuto = true;
 
     if (const std::size_t e = EmpreinteFeuille(); e != empreinteFeuille_) {

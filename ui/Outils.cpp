@@ -99,7 +99,10 @@ void TOKBottomDlgParam::AnnuleScore() {
 }
 
 void TCadreGeneral::param() {
-    Timer1->Enabled(false);
+    if (!AppuiAccepte(TBouton::Parametres))
+        return;
+    // At the top the timer comes back on awake: a new game may begin with the computer's turn.
+    const TPauseMinuterie pause(Timer1);
     if (!Fermeture()) {
         // A fresh dialog at each press, released once it has closed.
         const auto dialogue = std::make_unique<TOKBottomDlgParam>(this);
@@ -124,7 +127,4 @@ void TCadreGeneral::param() {
         if (bruitage)
             bruitage->Arrete2();
     }
-    Timer1->Enabled(true);
-    // A new game may begin with the computer's turn.
-    Reveille();
 }

@@ -19,6 +19,18 @@ const char *const MessageCombinaison = "Cliquez une combinaison du tableau !";
 } // namespace
 
 void TCadreGeneral::Lance() {
+    {
+        // The parameters and quit buttons pressed meanwhile wait for the throw to be counted.
+        Jeu.JetEnCours = true;
+        struct FinDuJet {
+            ~FinDuJet() { Jeu.JetEnCours = false; }
+        } fin;
+        DerouleLancer();
+    }
+    JoueAppuisDifferes();
+}
+
+void TCadreGeneral::DerouleLancer() {
     if (Jeu.NumTour == 14 && Jeu.JoueurCourant == 1)
         InitTableau(false);
     if (Jeu.NumLancer == 4)
@@ -109,10 +121,11 @@ void TCadreGeneral::Efface() {
     const auto de = DeSousPointeur(Jeu, Jeu.SourisX, Jeu.SourisY);
     if (!de)
         return;
+    if (!MetDeCote(Jeu, *de))
+        return;
     const int c = de->Ancre.Colonne, r = de->Ancre.Ligne;
     Fill_Rect(YDe(r), XDe(c), YDe(r) + 41, XDe(c) + 45, 2);
     DessineListe(XBac(de->n), YBac, ListeDes, Jeu.Des[static_cast<std::size_t>(de->n)].Valeur - 1);
-    MetDeCote(Jeu, *de);
 }
 
 void TCadreGeneral::Repose() {
@@ -131,9 +144,10 @@ void TCadreGeneral::Repose() {
     const auto ancre = BlocDuDe(Jeu, n);
     if (!ancre)
         return;
+    if (!RemetSurTapis(Jeu, {n, *ancre}))
+        return;
     Fill_Rect(262, 304 + 37 * n, 297, 339 + 37 * n, 2);
     DessineListe(XDe(ancre->Colonne), YDe(ancre->Ligne), ListeDes, Jeu.Des[i].Valeur - 1);
-    RemetSurTapis(Jeu, {n, *ancre});
 }
 
 void TCadreGeneral::Range_des() {

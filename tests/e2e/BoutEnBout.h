@@ -199,9 +199,32 @@ class BoutEnBout : public ::testing::Test {
         jeu.setProcessEnvironment(env);
         jeu.setWorkingDirectory(jeuDossier);
         jeu.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        jeu.start(QStringLiteral(IVOLANE_PROGRAMME), {});
+        jeu.start(Atteignable(QStringLiteral(IVOLANE_PROGRAMME)), {});
         ASSERT_TRUE(jeu.waitForStarted(10000));
     }
+
+    // What the game runs as "nobody" must lie where "nobody" can reach it, and the build tree
+    // may sit in a folder only its owner enters (a home folder, a mktemp -d): a copy under the
+    // test's folder, opened to everyone, keeping its place below `racine` (the source or the
+    // build tree). Run as its owner, the file itself.
+    QString Atteignable(const QString &chemin,
+                        const QString &racine = QStringLiteral(IVOLANE_CONSTRUCTION)) {
+        if (!commePersonne)
+            return chemin;
+        const QString copie =
+            dossier.filePath(QStringLiteral("pour-tous/")) + QDir(racine).relativeFilePath(chemin);
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(copie).path()));
+        if (!QFileInfo::exists(copie))
+            EXPECT_TRUE(QFile::copy(chemin, copie)) << chemin.toStdString();
+        EXPECT_TRUE(QFile::setPermissions(copie, QFile::permissions(chemin) | QFile::ReadOther |
+                                                     QFile::ReadGroup));
+        // every folder from the test's down to it open to all
+        for (QString d = QFileInfo(copie).path(); d.startsWith(dossier.path());
+             d = QFileInfo(d).path())
+            QFile::setPermissions(d, QFileDevice::Permissions(0x7755));
+        return copie;
+    }
+    bool commePersonne = false; // the game runs as "nobody"
 
     // The visible window of that exact title, once it is mapped.
     Window Fenetre(const QString &titre) {
@@ -386,6 +409,7 @@ class BoutEnBout : public ::testing::Test {
     // stop as they stop a player.
     void NoteLesErreurs(bool ordinaire = false) {
         const bool administrateur = ordinaire && geteuid() == 0;
+        commePersonne = administrateur;
         const std::string erreurs = FichierErreurs().toStdString();
         jeu.setChildProcessModifier([administrateur, erreurs] {
             const int fd = open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -428,8 +452,22 @@ class BoutEnBout : public ::testing::Test {
         env.insert(QStringLiteral("XDG_DATA_HOME"), donnees);
         jeu.setProcessEnvironment(env);
         jeu.setWorkingDirectory(dossier.path());
-        jeu.start(QStringLiteral("bash"),
-                  {QStringLiteral(IVOLANE_LANCEUR), QStringLiteral(IVOLANE_CONSTRUCTION)});
+        QString lanceur = QStringLiteral(IVOLANE_LANCEUR);
+        QString construction = QStringLiteral(IVOLANE_CONSTRUCTION);
+        if (commePersonne) {
+            // The launcher finds the game beside it in a tree laid out as the sources and the
+            // build: the same tree, with only what it runs and copies.
+            const QString sources =
+                QDir::cleanPath(QFileInfo(lanceur).absolutePath() + QStringLiteral("/.."));
+            lanceur = Atteignable(lanceur, sources);
+            for (const char *son : {"assets/sons/ivolane.wav", "assets/sons/ivolane.mid"})
+                Atteignable(sources + QLatin1Char('/') + QLatin1String(son), sources);
+            for (const char *programme :
+                 {"ui/ivolane", "ui/ivolane-alerte", "tools/corvane/corvane.exe"})
+                Atteignable(construction + QLatin1Char('/') + QLatin1String(programme));
+            construction = dossier.filePath(QStringLiteral("pour-tous"));
+        }
+        jeu.start(QStringLiteral("bash"), {lanceur, construction});
         ASSERT_TRUE(jeu.waitForStarted(10000));
     }
 

@@ -250,6 +250,7 @@ TEST_F(BoutEnBout, UnFichierIlisibleEstGardeEtLeJeuDitPourquoi) {
     if (administrateur) {
         ASSERT_TRUE(QFile::setPermissions(dossier.path(), QFileDevice::Permissions(0x7777)));
     }
+    commePersonne = administrateur;
     const std::string erreurs = dossier.filePath(QStringLiteral("erreurs.txt")).toStdString();
     jeu.setChildProcessModifier([administrateur, erreurs] {
         // its standard error into a file, whatever the bench does with it

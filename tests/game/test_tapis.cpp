@@ -116,6 +116,32 @@ TEST(Tapis, UnDeMisDeCotePuisRemisRetrouveSaPlace) {
     EXPECT_EQ(BlocDuDe(e, 4), std::nullopt);
 }
 
+// However often a die is clicked, it goes aside once and comes back once, and the count of
+// dice in play stays within 0..5.
+TEST(Tapis, UnDeNePartEtNeRevientQuUneFois) {
+    TEtatJeu e;
+    e.DesEnJeu = 1;
+    Pose(e, {6, 2}, 2, CaseSurTapis, 1);
+    const TDeSurTapis de{2, {6, 2}};
+    EXPECT_TRUE(MetDeCote(e, de));
+    EXPECT_FALSE(MetDeCote(e, de));
+    EXPECT_EQ(e.DesEnJeu, 0);
+    EXPECT_EQ(e.DeDeCote[2], 1);
+    // No die left in play: another die cannot go aside, whatever the grid says.
+    Pose(e, {9, 6}, 5, CaseSurTapis, 1);
+    EXPECT_FALSE(MetDeCote(e, {5, {9, 6}}));
+    EXPECT_EQ(e.DeDeCote[5], 0);
+    EXPECT_EQ(e.DesEnJeu, 0);
+
+    EXPECT_TRUE(RemetSurTapis(e, de));
+    EXPECT_FALSE(RemetSurTapis(e, de));
+    EXPECT_EQ(e.DesEnJeu, 1);
+    e.DesEnJeu = 5;
+    e.DeDeCote[4] = 1;
+    EXPECT_FALSE(RemetSurTapis(e, {4, {12, 2}}));
+    EXPECT_EQ(e.DesEnJeu, 5);
+}
+
 TEST(Tapis, LesPlacesDuBacEtLeursBords) {
     struct Cas {
         int x, y;
@@ -169,6 +195,23 @@ TEST(Tapis, RangeDesRassembleLesCinqDesDansLOrdreOuIlsSontTrouves) {
     // Gathered dice gather again in place.
     RangeDes(e);
     EXPECT_EQ(e.Tapis, attendu.Tapis);
+}
+
+// A new play folder's dice lie in the tray with no block: gathered, they are on the mat too,
+// after the dice that had one.
+TEST(Tapis, RangeDesPoseAussiLesDesQuiNAvaientPasDeBloc) {
+    for (const bool unBloc : {false, true}) {
+        SCOPED_TRACE(unBloc);
+        TEtatJeu e;
+        if (unBloc)
+            Pose(e, {8, 3}, 4);
+        RangeDes(e);
+        TEtatJeu attendu;
+        const int ordre[2][5] = {{1, 2, 3, 4, 5}, {4, 1, 2, 3, 5}};
+        for (std::size_t k = 0; k < 5; ++k)
+            Pose(attendu, FormationRange[k], ordre[unBloc][k], CaseSurTapis, 1);
+        EXPECT_EQ(e.Tapis, attendu.Tapis);
+    }
 }
 
 TEST(Tapis, LesDesADessinerLigneParLigneSansLesPlacesGardees) {

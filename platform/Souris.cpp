@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QtMath>
 
 #include <utility>
 
@@ -22,8 +23,11 @@ class GuetteurAppuis final : public QObject {
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
             const auto *souris = static_cast<QMouseEvent *>(e);
             if (souris->button() == Qt::LeftButton) {
+                // The unit the press fell in, not the nearest: on a screen scaled by 2 the
+                // second pixel of a unit comes at half a unit, which rounds into the next one.
                 if (garder_)
-                    Souris().NoteAppui(souris->globalPosition().toPoint());
+                    Souris().NoteAppui(QPoint(qFloor(souris->globalPosition().x()),
+                                              qFloor(souris->globalPosition().y())));
                 if (reveil_)
                     reveil_();
             }

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 TListeImages::TListeImages(const QImage &planche, int largeur, int hauteur)
@@ -20,14 +22,29 @@ QImage TListeImages::Image(int k) const {
     return planche_.copy(k * largeur_, 0, largeur_, hauteur_);
 }
 
-TToile::TToile(QSize taille) : image_(taille, QImage::Format_ARGB32_Premultiplied) {
+TToile::TToile(QSize taille, int facteur)
+    : taille_(taille), facteur_(std::max(1, facteur)),
+      image_(taille * facteur_, QImage::Format_ARGB32_Premultiplied) {
+    image_.setDevicePixelRatio(facteur_);
     image_.fill(Qt::white);
     Police = PolicePoints(QStringLiteral("MS Sans Serif"), 8);
 }
 
+void TToile::ChoisirFacteur(int facteur) {
+    facteur = std::max(1, facteur);
+    if (facteur == facteur_)
+        return;
+    const Qt::TransformationMode mode =
+        facteur > facteur_ ? Qt::FastTransformation : Qt::SmoothTransformation;
+    image_ = image_.scaled(taille_ * facteur, Qt::IgnoreAspectRatio, mode)
+                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image_.setDevicePixelRatio(facteur);
+    facteur_ = facteur;
+}
+
 void TToile::Signale(const QRect &r) {
     if (Modifie && r.isValid())
-        Modifie(r.intersected(image_.rect()));
+        Modifie(r.intersected(QRect(QPoint(0, 0), taille_)));
 }
 
 void TToile::Rectangle(int x1, int y1, int x2, int y2) {
@@ -76,6 +93,40 @@ void TToile::Texte(int x, int y, const QString &texte) {
     p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texte);
     p.end();
     Signale(r);
+}
+
+int FacteurEntier(qreal ratio) {
+    // A ratio a hair above a whole one is that whole one, not the next.
+    return std::max(1, static_cast<int>(std::ceil(ratio - 1e-3)));
+}
+
+void PoseImage(QPainter &p, const QRect &cible, const QImage &image) {
+    const qreal facteur = image.devicePixelRatio();
+    const qreal ecran = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    const QRect unites(QPoint(0, 0), (QSizeF(image.size()) / facteur).toSize());
+    const auto Pixels = [facteur](const QRect &r) {
+        return QRectF(r.x() * facteur, r.y() * facteur, r.width() * facteur, r.height() * facteur);
+    };
+    const qreal multiple = ecran / facteur;
+    if (std::abs(multiple - std::round(multiple)) < 1e-3 && multiple > 0.5) {
+        const bool lisse = p.testRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRectF(cible), image, Pixels(cible));
+        p.setRenderHint(QPainter::SmoothPixmapTransform, lisse);
+        return;
+    }
+    // A reduction or a fraction: the smoothing reads beyond the part repainted, one unit all
+    // round, so that its edges match what was painted before them.
+    const QRect large = cible.adjusted(-1, -1, 1, 1).intersected(unites);
+    QImage part = image.copy(Pixels(large).toRect());
+    const int entier = FacteurEntier(ecran);
+    if (entier > facteur)
+        part = part.scaled(large.size() * entier, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    p.save();
+    p.setClipRect(cible);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(large), part, QRectF(part.rect()));
+    p.restore();
 }
 
 QImage ImageRessource(const QString &nom) {

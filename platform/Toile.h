@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+class QPainter;
+
 #include <functional>
 
 // Frames of equal size cut from one sprite sheet (one row, frame k at x = k · width),
@@ -31,12 +33,20 @@ class TListeImages {
 // font that the next drawing uses. Rectangles include their left and top edges and
 // exclude their right and bottom ones. Each drawing tells `Modifie` which part
 // changed, so a widget showing the picture repaints just that.
+// Every coordinate is in the game's units; the picture holds `Facteur` pixels a unit on
+// each axis, so that a high-density screen gets its text drawn at its own resolution and
+// the pictures enlarged pixel for pixel, never smoothed. At factor 1 a unit is a pixel.
 class TToile {
   public:
-    explicit TToile(QSize taille);
+    explicit TToile(QSize taille, int facteur = 1);
 
+    // Taille() · Facteur() pixels, its device pixel ratio the factor.
     const QImage &Image() const { return image_; }
-    QSize Taille() const { return image_.size(); }
+    QSize Taille() const { return taille_; }
+    int Facteur() const { return facteur_; }
+    // What is drawn stays, enlarged pixel for pixel or reduced smoothly, until it is drawn
+    // again at the new detail (a window moved to a screen of another density).
+    void ChoisirFacteur(int facteur);
 
     QColor Crayon = Qt::black;  // outline of rectangles
     QColor Pinceau = Qt::white; // fill of rectangles
@@ -52,14 +62,30 @@ class TToile {
     // Text in Police and CouleurTexte, its cell's top-left corner at (x, y), on a
     // transparent background.
     void Texte(int x, int y, const QString &texte);
-    QColor Pixel(int x, int y) const { return image_.pixelColor(x, y); }
+    // The colour of the unit's top-left pixel.
+    QColor Pixel(int x, int y) const { return image_.pixelColor(x * facteur_, y * facteur_); }
 
     std::function<void(const QRect &)> Modifie;
 
   private:
     void Signale(const QRect &r);
+    QSize taille_;
+    int facteur_ = 1;
     QImage image_;
 };
+
+// The whole number of pixels a unit that pixel art is drawn at on a screen of that pixel
+// ratio: the ratio itself when it is whole, else the next whole one up. Up, not to the
+// nearest: at 1.25 the nearest (1) would stretch the plain picture by a quarter, pixels of
+// uneven widths or a blur; the next one up draws every detail and is only ever reduced.
+int FacteurEntier(qreal ratio);
+
+// Puts the units `cible` of a picture drawn at `Facteur` pixels a unit (its device pixel
+// ratio; 1 for a plain picture) on p's device: pixel for pixel when the device's ratio is
+// that factor, enlarged without smoothing when it is a multiple of it, and else enlarged to
+// the device's whole factor (FacteurEntier) and then scaled smoothly to the device.
+void PoseImage(QPainter &p, const QRect &cible, const QImage &image);
+
 
 // A picture compiled into the program, ":/images/<nom>.png". An empty picture, and a
 // line on standard error, when it is missing (a build fault, never a player's one).

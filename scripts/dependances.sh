@@ -19,6 +19,9 @@ if [ "${1:-}" = "--tests" ]; then
         weston
         # the window benchmark reads the first frame's pixels
         imagemagick
+        # the package: cpack's dpkg-shlibdeps, lintian, the AppStream file, the desktop entry,
+        # the manual page
+        dpkg-dev lintian appstream desktop-file-utils man-db groff-base
     )
 fi
 

@@ -89,8 +89,8 @@ class BoutEnBout : public ::testing::Test {
         ASSERT_TRUE(dossier.isValid());
         xvfb.setProgram(QStringLiteral("Xvfb"));
         xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                           QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("-screen"), QStringLiteral("0"), ecranVirtuel,
+                           QStringLiteral("-nolisten"),
                            QStringLiteral("tcp")});
         xvfb.start();
         ASSERT_TRUE(xvfb.waitForStarted(10000)) << "Xvfb ne démarre pas";
@@ -498,6 +498,8 @@ class BoutEnBout : public ::testing::Test {
     }
 
     QTemporaryDir dossier;
+    // The virtual screen's size and depth; a case may ask a larger one before SetUp.
+    QString ecranVirtuel = QStringLiteral("1024x768x24");
     QProcess xvfb;
     QProcess gestionnaire; // the window manager, when the cases run under one
     QProcess jeu;

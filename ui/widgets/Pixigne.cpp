@@ -1,5 +1,6 @@
 // TPixigne: press, drag and release of the two-picture button.
 #include "Pixigne.h"
+#include "Toile.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,7 +39,8 @@ const QImage &TPixigne::ImageAffichee() const {
 
 void TPixigne::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.drawImage(0, 0, ImageAffichee());
+    const QImage &image = ImageAffichee();
+    PoseImage(p, image.rect(), image);
 }
 
 bool TPixigne::Dedans(QPointF p) const {

@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 
 Tmonimage::Tmonimage(QWidget *proprietaire, int largeur, int hauteur)
-    : QWidget(proprietaire), toile_(QSize(largeur, hauteur)) {
+    : QWidget(proprietaire), toile_(QSize(largeur, hauteur), FacteurEntier(devicePixelRatio())) {
     setGeometry(0, 0, largeur, hauteur);
     setAttribute(Qt::WA_OpaquePaintEvent);
     toile_.Modifie = [this](const QRect &r) { update(r); };
@@ -15,8 +15,10 @@ Tmonimage::Tmonimage(QWidget *proprietaire, int largeur, int hauteur)
 }
 
 void Tmonimage::paintEvent(QPaintEvent *e) {
+    // Moved to a screen of another density: the whole surface is repainted then.
+    toile_.ChoisirFacteur(FacteurEntier(devicePixelRatio()));
     QPainter p(this);
-    p.drawImage(e->rect(), toile_.Image(), e->rect());
+    PoseImage(p, e->rect(), toile_.Image());
 }
 
 void Tmonimage::mousePressEvent(QMouseEvent *e) { e->accept(); }

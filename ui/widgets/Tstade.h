@@ -9,6 +9,8 @@
 // the surface keeps the picture and repaints from it whenever the desktop asks, so
 // nothing is redrawn from the game. It answers no mouse press: the windows that own
 // one poll the pointer instead. Buttons placed on the same window stay above it.
+// On a scaled screen the canvas holds the screen's detail, a whole number of pixels a
+// unit (TToile), and follows the window to a screen of another density.
 class Tmonimage : public QWidget {
     Q_OBJECT
   public:

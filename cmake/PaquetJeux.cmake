@@ -1,0 +1,11 @@
+# Run by cpack on the staged files: Debian keeps the programs of its games in /usr/games.
+set(usr "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+if(NOT EXISTS "${usr}/bin/ivolane")
+    message(FATAL_ERROR "pas de lanceur dans ${usr}/bin")
+endif()
+file(MAKE_DIRECTORY "${usr}/games")
+file(RENAME "${usr}/bin/ivolane" "${usr}/games/ivolane")
+file(GLOB reste "${usr}/bin/*")
+if(NOT reste)
+    file(REMOVE_RECURSE "${usr}/bin")
+endif()

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The manual page renders with man, every groff warning on, and says nothing on standard error.
+set -euo pipefail
+page="$1"
+plaintes="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -E UTF-8 -l "$page" 2>&1 >/dev/null)"
+if [ -n "$plaintes" ]; then
+    echo "$plaintes" >&2
+    exit 1
+fi
+# and it says something: its name line
+LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" | grep -q "ivolane - le jeu de Yams"

@@ -232,6 +232,18 @@ class BoutEnBout : public ::testing::Test {
     }
     bool commePersonne = false; // the game runs as "nobody"
 
+    // What a process started as an ordinary player does first: when the suite runs as the
+    // administrator, whom permissions do not stop, it becomes "nobody", and what it runs is
+    // then copied where "nobody" can reach it (Atteignable).
+    std::function<void()> EnJoueurOrdinaire() {
+        commePersonne = geteuid() == 0;
+        return [administrateur = commePersonne] {
+            if (administrateur &&
+                (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(99);
+        };
+    }
+
     // The visible window of that exact title, once it is mapped.
     Window Fenetre(const QString &titre) {
         const auto r =

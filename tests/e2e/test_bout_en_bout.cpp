@@ -816,12 +816,7 @@ TEST_F(BoutEnBout, UneSecondePartieDansUnDossierFermeTrouveLaPremiere) {
         f.write(PartieEnCours());
     }
     ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::Permissions(0x6666)));
-    const bool administrateur = geteuid() == 0;
-    const auto CommeUnJoueur = [administrateur] {
-        if (administrateur &&
-            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(99);
-    };
+    const auto CommeUnJoueur = EnJoueurOrdinaire();
     jeu.setChildProcessModifier(CommeUnJoueur);
     ASSERT_NO_FATAL_FAILURE(Lance(ferme));
     const Window w = Fenetre(QStringLiteral("Ivolane 2010"));

@@ -1,6 +1,6 @@
 // The real clock of the waits and the test clock.
 #include "Horloge.h"
-#include "Pompe.h"
+#include "Fermeture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

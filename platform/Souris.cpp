@@ -51,6 +51,10 @@ std::optional<QPoint> ISouris::PrendAppui() {
 
 QPoint SourisQt::Position() { return QCursor::pos(); }
 void SourisQt::Deplace(QPoint ecran) { QCursor::setPos(ecran); }
+void SourisQt::Parcourt(const std::vector<QPoint> &points) {
+    if (!points.empty())
+        Deplace(points.back());
+}
 bool SourisQt::BoutonGauche() { return (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0; }
 
 bool SourisQt::DeplacementsVisibles() {

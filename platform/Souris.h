@@ -21,6 +21,11 @@ class ISouris {
     virtual QPoint Position() = 0;
     virtual void Deplace(QPoint ecran) = 0;
     virtual bool BoutonGauche() = 0;
+    // Moves the pointer along these points in turn, the passes of a glide made at once.
+    virtual void Parcourt(const std::vector<QPoint> &points) {
+        for (QPoint p : points)
+            Deplace(p);
+    }
     // A move may be accepted and read back yet never shown: then the game draws its own.
     virtual bool DeplacementsVisibles() { return true; }
 
@@ -39,6 +44,9 @@ class SourisQt final : public ISouris {
   public:
     QPoint Position() override;
     void Deplace(QPoint ecran) override;
+    // Only the last point: the screen shows none of those before it, and each move is a
+    // round trip to the display server.
+    void Parcourt(const std::vector<QPoint> &points) override;
     // The button as Qt last saw it in the events of our windows, not a hardware read.
     bool BoutonGauche() override;
     // Not on a Wayland session: the desktop refuses the move or, under XWayland, moves a

@@ -68,7 +68,7 @@ class TCadreGeneral : public QWidget {
     void QuitterYams();
     void AproposCV();
     void param();
-    // Waits while handling messages; 5 means 500 rounds of messages, not 5 ms.
+    // Waits while handling messages (AttendMessages).
     void Delai(double ms);
 
     // The pointer, in window coordinates. LitSouris refreshes Jeu.SourisX and SourisY;
@@ -124,6 +124,8 @@ class TCadreGeneral : public QWidget {
     void PoseSourisDeDepart();
     // Lance without its guard: the throw itself, from the new sheet to the faces redrawn.
     void DerouleLancer();
+    // Loads the sound players in the background when a sound may soon be asked for.
+    void PrepareSon();
     // What a tick does once it is sure to be the only one: the computer's turn when it is due,
     // then the press kept or the button held.
     void Tic();
@@ -140,9 +142,10 @@ class TCadreGeneral : public QWidget {
     QPoint sourisPosee_;            // where the start-up placement put it on the screen
     std::optional<QPoint> appuiLu_; // the kept press a tick is acting on, screen point
 
-    // Puts the computer's pointer at a window point: the real one, or, on a desktop that
-    // refused to move it once, the computer's own, drawn over the window.
-    void PoseSourisOrdi(QPoint fenetre);
+    // Moves the computer's pointer along these window points, the passes of a glide made
+    // at once: the real one, or, on a desktop that refused to move it once, the computer's
+    // own, drawn over the window.
+    void PoseSourisOrdi(const std::vector<QPoint> &fenetre);
     void CacheFlecheOrdi();
     std::optional<QPoint> pointeurOrdi_; // the computer's own pointer, window coordinates
     QWidget *flecheOrdi_ = nullptr;

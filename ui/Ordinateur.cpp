@@ -17,13 +17,14 @@
 #include <QPolygon>
 
 #include <functional>
+#include <vector>
 
 namespace {
-// Five hundred rounds of messages pass in about a millisecond on a machine of today, and in
-// less on a faster one: a glide across the window could be over before the eye found it. A
-// glide goes no faster than this on average; the clock's waits come in whole milliseconds, so
-// it waits only once it is a whole one ahead.
-constexpr double DureePasseMs = 1.0;
+// A glide's pace is the clock's: 500 pixels in 0.6 s, on any machine, loaded or not.
+constexpr double DureePasseMs = 1.2;
+// Between two frames of the screen nothing of a glide can be seen: the passes whose time has
+// come are made at once, and the glide sleeps till the next frame, handling what arrives.
+constexpr double TrameMs = 1000.0 / 60;
 
 // Passes of Mouvement that may end with the wishes still unmet, each gliding on from where
 // the last one stopped; then the throw goes ahead with the dice as they lie.
@@ -172,18 +173,29 @@ void TCadreGeneral::Deplace_Mouse(std::int32_t X, std::int32_t Y) {
     TGlisse glisse(depart, {X, Y});
     IHorloge &horloge = Horloge();
     const double debut = horloge.Maintenant();
-    do {
-        const TPointFenetre p = glisse.Passe();
-        PoseSourisOrdi(QPoint(p.X, p.Y));
+    std::vector<QPoint> points;
+    for (;;) {
+        // Every pass whose time has come, and always one.
+        const auto dues = static_cast<int>((horloge.Maintenant() - debut) / DureePasseMs) + 1;
+        points.clear();
+        do {
+            const TPointFenetre p = glisse.Passe();
+            points.emplace_back(p.X, p.Y);
+        } while (glisse.Passes() < dues && !glisse.Arretee());
+        PoseSourisOrdi(points);
         // Only the computer's own column can be taken over: at the last step the turn has
         // passed on already, and the player who has it now is nobody's to rename.
         if (JoueurCourantEst("YAM") && (Souris().BoutonGauche() || Souris().PrendAppui()))
             DemandeRemplacement(*this);
-        Delai(5);
-        const double avance = debut + glisse.Passes() * DureePasseMs - horloge.Maintenant();
-        if (avance >= 1)
-            horloge.Attendre(avance);
-    } while (!glisse.Arretee() && Jeu.JeuAuto && !Fermeture());
+        TraiteMessages();
+        if (glisse.Arretee() || !Jeu.JeuAuto || Fermeture())
+            break;
+        horloge.Attendre(TrameMs);
+    }
+    // The last passes take their time as well: a glide lasts its length at the clock's pace.
+    const double reste = debut + glisse.Passes() * DureePasseMs - horloge.Maintenant();
+    if (reste > 0)
+        horloge.Attendre(reste);
 }
 
 void TCadreGeneral::Mouvement() {
@@ -217,15 +229,18 @@ void TCadreGeneral::Mouvement() {
     }
 }
 
-void TCadreGeneral::PoseSourisOrdi(QPoint fenetre) {
+void TCadreGeneral::PoseSourisOrdi(const std::vector<QPoint> &fenetre) {
     if (!pointeurOrdi_ && Souris().DeplacementsVisibles()) {
-        const QPoint ecran = mapToGlobal(fenetre - QPoint(BordX, BordY));
-        Souris().Deplace(ecran);
-        if (Souris().Position() == ecran)
+        std::vector<QPoint> ecran;
+        ecran.reserve(fenetre.size());
+        for (QPoint p : fenetre)
+            ecran.push_back(mapToGlobal(p - QPoint(BordX, BordY)));
+        Souris().Parcourt(ecran);
+        if (Souris().Position() == ecran.back())
             return;
         // The desktop keeps its pointer to itself: from now on the computer shows its own.
     }
-    pointeurOrdi_ = fenetre;
+    pointeurOrdi_ = fenetre.back();
     if (!flecheOrdi_) {
         auto *fleche = new QLabel(this);
         fleche->setPixmap(DessinFleche());
@@ -233,7 +248,7 @@ void TCadreGeneral::PoseSourisOrdi(QPoint fenetre) {
         fleche->setAttribute(Qt::WA_TransparentForMouseEvents);
         flecheOrdi_ = fleche;
     }
-    flecheOrdi_->move(fenetre - QPoint(BordX, BordY));
+    flecheOrdi_->move(fenetre.back() - QPoint(BordX, BordY));
     flecheOrdi_->raise();
     flecheOrdi_->show();
 }

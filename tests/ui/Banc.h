@@ -41,7 +41,6 @@ class Banc : public ::testing::Test {
         ChoisirSouris(nullptr);
         ChoisirHorloge(nullptr);
         ChoisirAudio(nullptr);
-        ChoisirToursDeMessages(0);
         AnnuleFermeture();
         QDir::setCurrent(ancien);
     }

@@ -41,15 +41,13 @@ long MemoireResidente() {
     return -1;
 }
 
-// The program's start in an empty directory, the glides handing the messages round once a
-// pass instead of 500 times: the test clock already makes every other wait free.
+// The program's start in an empty directory; the test clock makes every wait free.
 class Endurance : public Banc {
   protected:
     void SetUp() override {
         Banc::SetUp();
         if (HasFatalFailure())
             return;
-        ChoisirToursDeMessages(1);
         ASSERT_TRUE(CreeFenetres());
         // The ticks are this test's loop, from the very start.
         CadreGeneral->Timer1->Enabled(false);

@@ -82,8 +82,6 @@ class Entrelacs : public Banc {
             return;
         ChoisirHorloge(&horloge);
         ChoisirTopsManuels(true);
-        // One round of messages a glide's pass: the rounds only cost time here.
-        ChoisirToursDeMessages(1);
         ChoisirHasard(&des);
         qApp->installEventFilter(&repondeur);
         repondeur.singe = this;

@@ -453,7 +453,10 @@ TEST_F(FenetrePrincipale, LHorlogeDeTestNeFaitPasAttendre) {
     EXPECT_GE(horloge.TempsAttendu(), 2000);
     // Messages were handled during the wait.
     EXPECT_GT(ticks, 0);
+    // A short wait is the clock's too: it hands the messages round, and lets its 5 ms pass.
     const int avant = ticks;
+    const double debut = horloge.TempsAttendu();
     CadreGeneral->Delai(5);
-    EXPECT_GE(ticks - avant, 100);
+    EXPECT_GT(ticks, avant);
+    EXPECT_EQ(horloge.TempsAttendu() - debut, 5);
 }

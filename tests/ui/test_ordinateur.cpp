@@ -189,6 +189,19 @@ TEST_F(Ordi, UneGlissePrendSonTempsPasseParPasse) {
     EXPECT_GE(horloge.TempsAttendu() - avant, static_cast<double>(souris.trajet.size()));
 }
 
+// The pace is the clock's, not the machine's: 500 pixels take half a second to three quarters,
+// the pointer put at every pass of the path all the same.
+TEST_F(Ordi, UneGlisseDe500PixelsDureDUneDemiSecondeATroisQuarts) {
+    Jeu.JeuAuto = true;
+    souris.position = Ecran({0, 341});
+    const double avant = horloge.TempsAttendu();
+    CadreGeneral->Deplace_Mouse(500, 341);
+    const double duree = horloge.TempsAttendu() - avant;
+    EXPECT_GE(duree, 500);
+    EXPECT_LE(duree, 750);
+    EXPECT_EQ(Trajet(), CheminGlisse({0, 341}, {500, 341}));
+}
+
 // The button held, or a quick click, during a glide asks " Remplacer   YAM ?": OK gives the
 // column to the person at once, cancel lets the computer go on.
 TEST_F(Ordi, LeBoutonPendantLaGlisseDemandeDeRemplacerYam) {
@@ -514,8 +527,6 @@ TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
     temoin.position = Ecran(Depart);
     ChoisirSouris(&temoin);
     CadreGeneral->Timer1->Enabled(false);
-    // Nothing acts during the glides here: handing the messages round once a pass is enough.
-    ChoisirToursDeMessages(1);
     // The messages and the hall of fame are closed as soon as they show.
     FermeurAutomatique fermeur;
     qApp->installEventFilter(&fermeur);

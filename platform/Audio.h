@@ -32,8 +32,10 @@ class IAudio {
     // Plays the piece once from its start (MIDI, or any file the media layer reads), closing
     // the piece still open first; false when it could not be played.
     virtual bool JoueMusique(const std::string &fichier) = 0;
-    // Stops the piece and lets its file go: it is then neither playing nor ended.
+    // Stops the piece: it is then neither playing nor ended.
     virtual void ArreteMusique() = 0;
+    // The piece will soon be asked for: it may start loading now, out of the caller's way.
+    virtual void PrepareMusique(const std::string &fichier) { (void)fichier; }
     // A piece was started and not stopped, and has played to its end.
     virtual bool MusiqueFinie() = 0;
     virtual bool MusiqueEnCours() = 0;
@@ -41,11 +43,14 @@ class IAudio {
     virtual TPanneSon DernierePanne() const = 0;
 };
 
-// SDL2_mixer, loaded with the first sound: until then the program neither maps the library
-// nor opens a device, so start-up costs nothing for sound. WAV for the effect; MIDI through
-// FluidSynth with the system's General MIDI bank (see BanqueDeSons). A device that cannot
-// be opened is tried again at the next call. One instance owns the device at a time; a test
-// may make its own (with SDL's disk driver, say) and put it in place with ChoisirAudio.
+// SDL2_mixer, loaded with the first sound (or by PrepareLecteurs): until then the program
+// neither maps the library nor opens a device, so start-up costs nothing for sound. WAV for
+// the effect; MIDI through FluidSynth with the system's General MIDI bank (see BanqueDeSons).
+// A piece is loaded once, on a thread of its own, and played again from there while its file
+// stays the same; asked for while it loads, it starts once loaded. A device that cannot be
+// opened is tried again at a call ten seconds later at the soonest. One instance owns the
+// device at a time; a test may make its own (with SDL's disk driver, say) and put it in place
+// with ChoisirAudio.
 class AudioSdl final : public IAudio {
   public:
     AudioSdl();
@@ -58,11 +63,13 @@ class AudioSdl final : public IAudio {
     void ArreteEffet() override;
     bool JoueMusique(const std::string &fichier) override;
     void ArreteMusique() override;
+    void PrepareMusique(const std::string &fichier) override;
     bool MusiqueFinie() override;
     bool MusiqueEnCours() override;
     TPanneSon DernierePanne() const override;
 
-    // Stops both players and closes the device; the next sound opens it again.
+    // Stops both players, lets the piece go and closes the device; the next sound opens it
+    // again.
     void Ferme();
 
   private:
@@ -106,6 +113,10 @@ class AudioFactice final : public IAudio {
   private:
     TPanneSon panne_ = TPanneSon::Aucune;
 };
+
+// Maps SDL2_mixer on a thread of its own, once a run: the first sound then finds it ready
+// instead of loading some forty libraries on the caller's thread. Opens nothing.
+void PrepareLecteurs();
 
 // The players of the program: the real ones, or a test's (nullptr puts the real ones back).
 // The caller keeps ownership.

@@ -4,9 +4,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include <dlfcn.h>
 
@@ -88,12 +95,74 @@ void TaisAlsa() {
 // SDL2_mixer has one device for the whole process.
 const void *proprietaire = nullptr;
 
+// A device that would not open is not asked again before this: each attempt without one costs
+// the window's thread its wait, and a device seldom appears between two throws.
+constexpr auto PauseApresEchec = std::chrono::seconds(10);
+
+// What tells one state of a file from another: a piece loaded once is played again as long as
+// its file has not changed.
+struct Identite {
+    std::string chemin;
+    std::uintmax_t taille = 0;
+    std::filesystem::file_time_type date;
+    friend bool operator==(const Identite &, const Identite &) = default;
+};
+
+Identite IdentiteDe(const std::string &fichier) {
+    std::error_code e;
+    Identite id{fichier, std::filesystem::file_size(fichier, e), {}};
+    id.date = std::filesystem::last_write_time(fichier, e);
+    return id;
+}
+
+// A piece of music loaded once a run, on a thread of its own: with a MIDI file, loading reads the
+// General MIDI bank (6 MB) into FluidSynth, a tenth of a second the window must not wait. Once
+// loaded it is played from there, as often as asked, while the file stays the same.
+struct Piece {
+    Identite id;
+    std::thread chargeur;
+    // Under the player's lock, which every music call of SDL2_mixer also takes:
+    Mix_Music *musique = nullptr;
+    bool chargee = false; // the loading is over, well or not
+    bool demandee = false; // to play, once loaded if it is not yet
+};
+
 constexpr int CanalEffet = 0;
 
 bool EstMidi(const std::string &fichier) {
     char entete[4] = {};
     std::ifstream(fichier, std::ios::binary).read(entete, sizeof entete);
     return std::string(entete, sizeof entete) == "MThd";
+}
+
+// The chunks of a MIDI file are all there, as its header counts them. FluidSynth reads the bank
+// before the piece, so a damaged piece would be refused only a tenth of a second later, on the
+// loading thread; this refuses the usual damage, a cut file, at once.
+bool MidiEntier(const std::string &fichier) {
+    std::ifstream f(fichier, std::ios::binary);
+    const std::string o{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const auto Mot = [&o](std::size_t i, std::size_t octets) {
+        std::uint32_t v = 0;
+        for (std::size_t k = 0; k < octets; ++k)
+            v = v << 8 | static_cast<unsigned char>(o[i + k]);
+        return v;
+    };
+    if (o.size() < 14 || o.compare(0, 4, "MThd") != 0 || Mot(4, 4) < 6)
+        return false;
+    const std::uint32_t pistes = Mot(10, 2);
+    std::size_t i = 8 + std::size_t{Mot(4, 4)};
+    for (std::uint32_t vues = 0; vues < pistes;) {
+        if (o.size() < 8 || i > o.size() - 8)
+            return false;
+        const std::size_t longueur = Mot(i + 4, 4);
+        if (longueur > o.size() - i - 8)
+            return false;
+        // Chunks of other kinds are skipped, as readers do.
+        if (o.compare(i, 4, "MTrk") == 0)
+            ++vues;
+        i += 8 + longueur;
+    }
+    return true;
 }
 
 bool BanqueDuSysteme() {
@@ -113,8 +182,13 @@ TPanneSon PanneDuFichier(const std::string &fichier) {
 struct AudioSdl::Etat {
     const FonctionsSdl *f = nullptr;
     bool ouvert = false;
+    // SDL's audio is kept up after a device refused to open: shutting it down waits for its
+    // hot-plug thread, which sleeps a tenth of a second at a time.
+    bool sousSysteme = false;
+    std::optional<std::chrono::steady_clock::time_point> echec; // the last refusal
     Mix_Chunk *effet = nullptr;
-    Mix_Music *musique = nullptr;
+    std::shared_ptr<Piece> piece;
+    std::mutex verrou; // the piece's fields and the music calls, shared with its loader
     TPanneSon panne = TPanneSon::Aucune;
 
     bool Ouvre() {
@@ -129,18 +203,25 @@ struct AudioSdl::Etat {
         panne = TPanneSon::SansSortie;
         if (proprietaire && proprietaire != this)
             return false;
+        const auto maintenant = std::chrono::steady_clock::now();
+        if (echec && maintenant - *echec < PauseApresEchec)
+            return false;
         // Left to itself SDL would catch SIGINT and SIGTERM for an event queue nobody reads,
         // and the game could no longer be ended by a signal.
         f->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         f->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Ivolane 2010");
         TaisAlsa();
-        if (f->InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return false;
-        // No format change allowed: SDL converts, and what reaches the device is known.
-        if (f->OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-            f->QuitSubSystem(SDL_INIT_AUDIO);
+        if (!sousSysteme && f->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            echec = maintenant;
             return false;
         }
+        sousSysteme = true;
+        // No format change allowed: SDL converts, and what reaches the device is known.
+        if (f->OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+            echec = maintenant;
+            return false;
+        }
+        echec.reset();
         // A bank the player names in SDL_SOUNDFONTS wins; SDL2_mixer reads it itself.
         const char *choisie = std::getenv("SDL_SOUNDFONTS");
         if (!choisie || !*choisie) {
@@ -163,23 +244,76 @@ struct AudioSdl::Etat {
         effet = nullptr;
     }
 
+    // The piece stops; it stays loaded for the next time.
     void ArreteMusique() {
-        if (!musique)
+        const std::lock_guard garde(verrou);
+        if (!piece || !piece->demandee)
             return;
-        f->HaltMusic();
-        f->FreeMusic(musique);
-        musique = nullptr;
+        if (piece->musique)
+            f->HaltMusic();
+        piece->demandee = false;
+    }
+
+    // The piece of `fichier`, loading or loaded; a new one when there is none or the file has
+    // changed since.
+    std::shared_ptr<Piece> PieceDe(const std::string &fichier) {
+        const Identite id = IdentiteDe(fichier);
+        if (piece && piece->id == id)
+            return piece;
+        LaissePiece();
+        piece = std::make_shared<Piece>();
+        piece->id = id;
+        piece->chargeur = std::thread([p = piece, f = f, &verrou = verrou] {
+            Mix_Music *m = f->LoadMUS(p->id.chemin.c_str());
+            const std::lock_guard garde(verrou);
+            p->musique = m;
+            p->chargee = true;
+            // Asked for meanwhile: it starts as soon as it can.
+            if (m && p->demandee && f->PlayMusic(m, 1) != 0)
+                p->demandee = false;
+        });
+        return piece;
+    }
+
+    // Waits for the loading, if any, and frees the piece.
+    void LaissePiece() {
+        if (!piece)
+            return;
+        if (piece->chargeur.joinable())
+            piece->chargeur.join();
+        if (piece->musique) {
+            f->HaltMusic();
+            f->FreeMusic(piece->musique);
+        }
+        piece.reset();
+    }
+
+    bool MusiqueFinie() {
+        const std::lock_guard garde(verrou);
+        return piece && piece->demandee && piece->chargee &&
+               (!piece->musique || !f->PlayingMusic());
+    }
+
+    bool MusiqueEnCours() {
+        const std::lock_guard garde(verrou);
+        return piece && piece->demandee && (!piece->chargee || (piece->musique && f->PlayingMusic()));
     }
 
     void Ferme() {
-        if (!ouvert)
+        LaissePiece();
+        if (!ouvert) {
+            if (sousSysteme && f)
+                f->QuitSubSystem(SDL_INIT_AUDIO);
+            sousSysteme = false;
+            echec.reset();
             return;
+        }
         ArreteEffet();
-        ArreteMusique();
         f->CloseAudio();
         f->Quit();
         f->QuitSubSystem(SDL_INIT_AUDIO);
         ouvert = false;
+        sousSysteme = false;
         proprietaire = nullptr;
     }
 };
@@ -224,18 +358,32 @@ bool AudioSdl::JoueMusique(const std::string &fichier) {
         etat_->panne = TPanneSon::SansBanque;
         return false;
     }
-    etat_->musique = etat_->f->LoadMUS(fichier.c_str());
-    if (!etat_->musique) {
+    if (EstMidi(fichier) && !MidiEntier(fichier)) {
+        etat_->panne = TPanneSon::FichierRefuse;
+        return false;
+    }
+    const std::shared_ptr<Piece> piece = etat_->PieceDe(fichier);
+    const std::lock_guard garde(etat_->verrou);
+    // Refused once, the same file is refused again without being read.
+    if (piece->chargee && !piece->musique) {
         etat_->panne = PanneDuFichier(fichier);
         return false;
     }
-    // Once through: the end of the piece is what the game waits for.
-    if (etat_->f->PlayMusic(etat_->musique, 1) != 0) {
-        etat_->ArreteMusique();
+    // Once through: the end of the piece is what the game waits for. Still loading, it
+    // starts once loaded, a moment later.
+    if (piece->chargee && etat_->f->PlayMusic(piece->musique, 1) != 0) {
         etat_->panne = PanneDuFichier(fichier);
         return false;
     }
+    piece->demandee = true;
     return true;
+}
+
+void AudioSdl::PrepareMusique(const std::string &fichier) {
+    std::error_code e;
+    if (etat_->ouvert && std::filesystem::is_regular_file(fichier, e) &&
+        !(EstMidi(fichier) && !BanqueDuSysteme()))
+        etat_->PieceDe(fichier);
 }
 
 void AudioSdl::ArreteMusique() {
@@ -243,8 +391,18 @@ void AudioSdl::ArreteMusique() {
         etat_->ArreteMusique();
 }
 
-bool AudioSdl::MusiqueFinie() { return etat_->musique && !etat_->f->PlayingMusic(); }
+bool AudioSdl::MusiqueFinie() { return etat_->ouvert && etat_->MusiqueFinie(); }
 
-bool AudioSdl::MusiqueEnCours() { return etat_->musique && etat_->f->PlayingMusic(); }
+bool AudioSdl::MusiqueEnCours() { return etat_->ouvert && etat_->MusiqueEnCours(); }
+
+void PrepareLecteurs() {
+    static std::once_flag fait;
+    std::call_once(fait, [] {
+        std::thread([] {
+            Sdl();
+            TaisAlsa();
+        }).detach();
+    });
+}
 
 TPanneSon AudioSdl::DernierePanne() const { return etat_->panne; }

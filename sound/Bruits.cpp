@@ -111,6 +111,11 @@ void Tbruitage::Envoi2() {
     Jeu.MusiqueArretee = false;
 }
 
+void Tbruitage::PrepareMusique(const std::string &fichier) {
+    if (FichierPresent(fichier))
+        Audio().PrepareMusique(fichier);
+}
+
 void Tbruitage::Arrete2() {
     if (MusiqueTrouvee)
         Audio().ArreteMusique();

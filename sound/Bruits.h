@@ -27,6 +27,8 @@ class Tbruitage : public QWidget {
     void Arrete();
     // Starts the music from its start; clears Jeu.MusiqueArretee once it plays.
     void Envoi2();
+    // The next Envoi2 will play this file: it may start loading now.
+    void PrepareMusique(const std::string &fichier);
     // Stops the music at once.
     void Arrete2();
     // Sets Jeu.MusiqueArretee when the piece has played to its end.

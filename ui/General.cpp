@@ -74,7 +74,11 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     // A press on the surface is a click on the game, kept for the next tick. A press on a
     // button is the button's own, but held down it counts at every tick as ever: it wakes
     // the heartbeat too.
-    const auto reveil = [this] { Reveille(); };
+    // A press may be a throw's, whose sound should not wait for the players to load.
+    const auto reveil = [this] {
+        PrepareSon();
+        Reveille();
+    };
     GuetteAppuis(this, true, reveil);
     GuetteAppuis(Surface, true, reveil);
     for (TPixigne *b :
@@ -151,8 +155,15 @@ void TCadreGeneral::SurveilleMouse() {
         Timer1->Dort();
 }
 
+void TCadreGeneral::PrepareSon() {
+    if (Jeu.OptionSons || Jeu.OptionMusique)
+        PrepareLecteurs();
+}
+
 void TCadreGeneral::Tic() {
     if (TourOrdinateurDu(Jeu)) {
+        // Its first throw comes after a glide and the full cup's second: time enough.
+        PrepareSon();
         // Each step ends with the turn still the computer's, or with JeuAuto cleared.
         do
             Ordinateur();

@@ -66,6 +66,9 @@ void TCadreGeneral::DerouleLancer() {
         bruitage->Envoi();
         Delai(800);
     }
+    // The piece loads while the dice roll, out of the window's way.
+    if (Jeu.OptionMusique && Jeu.MusiqueArretee)
+        bruitage->PrepareMusique("ivolane.mid");
     if (!Fermeture())
         Lance_Des();
     if (Jeu.OptionSons)

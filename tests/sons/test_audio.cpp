@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +158,33 @@ TEST_F(SonEntendu, LAirMidiSonneParFluidSynthAvecLaBanqueDuSysteme) {
     forme.Arrete2();
     EXPECT_FALSE(Audio().MusiqueEnCours());
     EXPECT_GT(sortie.Energie(), 100.0);
+}
+
+// The piece is loaded once: stopped and asked for again, it starts again from its top at once,
+// and is heard.
+TEST_F(SonEntendu, LAirArreteRepartAussitot) {
+    Copie(Sons / "ivolane.mid", "ivolane.mid");
+    SortieDisque sortie;
+    Tbruitage forme(nullptr);
+    Jeu.FichierMusique = "ivolane.mid";
+    ASSERT_TRUE(Audio().SortieDisponible());
+    forme.Envoi2();
+    SortieDisque::Laisse(800);
+    forme.Arrete2();
+    EXPECT_FALSE(Audio().MusiqueEnCours());
+    const std::size_t avant = sortie.Echantillons().size();
+    forme.Envoi2();
+    EXPECT_TRUE(Audio().MusiqueEnCours());
+    SortieDisque::Laisse(800);
+    forme.Test2();
+    EXPECT_FALSE(Jeu.MusiqueArretee);
+    sortie.Energie(); // closes the device: every buffer is on disk
+    const std::vector<std::int16_t> apres = sortie.Echantillons();
+    ASSERT_GT(apres.size(), avant);
+    double somme = 0;
+    for (std::size_t i = avant; i < apres.size(); ++i)
+        somme += static_cast<double>(apres[i]) * apres[i];
+    EXPECT_GT(std::sqrt(somme / static_cast<double>(apres.size() - avant)), 100.0);
 }
 
 // Any file the music player reads will do: a piece of 0.6 s shows the end being noticed by

@@ -24,11 +24,13 @@ if [ ${#manquants[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq \
         --no-install-recommends "${manquants[@]}" >/dev/null
 fi
-cmake --build "$construction" --target ivolane >/dev/null
+cmake --build "$construction" --target ivolane ivolane-fenetre-nue >/dev/null
 outil_de_mesure "$construction"
 programme="$construction/ui/ivolane"
+# The floor of our stack: a bare Qt window of the game's size.
+nue="$construction/bench/ivolane-fenetre-nue"
 
-jeux=(ivolane openyahtzee tali kiriki)
+jeux=(ivolane nue openyahtzee tali kiriki)
 lancements=${LANCEMENTS:-5}
 repos=${REPOS:-30}
 jeu_demo=${DEMO:-30}
@@ -71,6 +73,7 @@ lance() {
         # No state file gives the demonstration, where the computer plays at once.
         [ "$mode" = repos ] && etat_personne_seule "$dossier/ETAT.YAM"
         ;;
+    nue) commande=("$nue") ;;
     openyahtzee) commande=(/usr/games/openyahtzee) ;;
     tali)
         # By default a person plays first against three computers; five with a pause between
@@ -242,3 +245,12 @@ ligne "CPU idle ($repos s, % of a core)" rep " %" "" "" ""
 ligne "CPU while the computer plays (% of a core)" ordi_pct " %" "n/a (no computer player)" "" ""
 ligne "dice animation, step to step (median)" anim_ms " ms" "n/a" "n/a (no animation)" "n/a (no animation)"
 ligne "glide of the computer's pointer" gl " px/s" "n/a" "n/a" "n/a"
+
+# Ours against the bare window, measured in the same run: ours / bare.
+echo
+echo "| figure | Ivolane | bare Qt window | Ivolane / bare |"
+echo "|---|---|---|---|"
+echo "| start-up to the first painted frame (median of $lancements) | ${dem[ivolane]} ms | ${dem[nue]} ms |" \
+    "$(awk -v a="${dem[ivolane]}" -v b="${dem[nue]}" 'BEGIN {if (b > 0) printf "×%.2f", a / b}') |"
+echo "| resident memory, idle | ${mem[ivolane]} MB | ${mem[nue]} MB |" \
+    "$(awk -v a="${mem[ivolane]}" -v b="${mem[nue]}" 'BEGIN {if (b > 0) printf "×%.2f", a / b}') |"

@@ -13,6 +13,11 @@
 //   ivolane-mesure-image pointeur SECONDS
 //       reads the pointer's place every millisecond for SECONDS and prints "ms x y" (screen
 //       coordinates, milliseconds since the first reading) whenever it has moved.
+//   ivolane-mesure-image sourd WINDOW SECONDS
+//       asks the window every 5 ms whether it answers (_NET_WM_PING, which a toolkit answers from
+//       its event loop, as a window manager does to find a hung program) for SECONDS, and prints
+//       "longest p99 median asked answered": the milliseconds from a question to its answer, a
+//       question still unanswered at the end counting its age.
 //   ivolane-mesure-image processeur PID
 //       prints the CPU time of process PID in nanoseconds, all its threads, those already ended
 //       included (the kernel's process clock; /proc's clock ticks are ten times coarser).
@@ -20,7 +25,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +37,8 @@
 #include <thread>
 #include <unordered_set>
 #include <vector>
+
+#include <poll.h>
 
 namespace {
 
@@ -185,6 +194,67 @@ int Pointeur(Display *d, double secondes) {
     return 0;
 }
 
+int Sourd(Display *d, Window w, double secondes) {
+    const Atom protocoles = XInternAtom(d, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(d, "_NET_WM_PING", False);
+    const Window racine = DefaultRootWindow(d);
+    // The answer goes to the root window, for whoever listens there.
+    XSelectInput(d, racine, SubstructureNotifyMask);
+    constexpr int64_t intervalle = 5000000; // ns
+    const int64_t debut = MaintenantNs();
+    const int64_t fin = debut + int64_t(secondes * 1e9);
+    int64_t prochaine = debut;
+    long numero = 0;
+    std::map<long, int64_t> enAttente; // question number -> sent at
+    std::vector<double> delais;        // ms
+    for (;;) {
+        const int64_t t = MaintenantNs();
+        if (t >= fin)
+            break;
+        if (t >= prochaine) {
+            XEvent e{};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = w;
+            e.xclient.message_type = protocoles;
+            e.xclient.format = 32;
+            e.xclient.data.l[0] = long(ping);
+            e.xclient.data.l[1] = CurrentTime;
+            e.xclient.data.l[2] = long(w);
+            e.xclient.data.l[3] = ++numero; // the answer is the question sent back whole
+            XSendEvent(d, w, False, NoEventMask, &e);
+            XFlush(d);
+            enAttente[numero] = t;
+            prochaine += intervalle;
+        }
+        while (XPending(d) > 0) {
+            XEvent e{};
+            XNextEvent(d, &e);
+            if (e.type != ClientMessage || e.xclient.message_type != protocoles ||
+                Atom(e.xclient.data.l[0]) != ping)
+                continue;
+            const auto q = enAttente.find(e.xclient.data.l[3]);
+            if (q == enAttente.end())
+                continue;
+            delais.push_back(double(MaintenantNs() - q->second) / 1e6);
+            enAttente.erase(q);
+        }
+        pollfd attente{ConnectionNumber(d), POLLIN, 0};
+        const int64_t reste = std::max<int64_t>(0, prochaine - MaintenantNs());
+        poll(&attente, 1, int(reste / 1000000));
+    }
+    const std::size_t repondues = delais.size();
+    for (const auto &[numeroQ, envoi] : enAttente)
+        delais.push_back(double(fin - envoi) / 1e6);
+    if (delais.empty()) {
+        std::fprintf(stderr, "Aucune question posée.\n");
+        return 1;
+    }
+    std::sort(delais.begin(), delais.end());
+    const auto rang = [&](double q) { return delais[std::size_t(q * double(delais.size() - 1))]; };
+    std::printf("%.1f %.1f %.1f %ld %zu\n", delais.back(), rang(0.99), rang(0.5), numero, repondues);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -213,11 +283,14 @@ int main(int argc, char **argv) {
                            std::atof(argv[7]));
     if (argc == 3 && std::strcmp(argv[1], "pointeur") == 0)
         return Pointeur(d, std::atof(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], "sourd") == 0)
+        return Sourd(d, Window(std::strtoul(argv[2], nullptr, 0)), std::atof(argv[3]));
     std::fprintf(stderr,
                  "Usage : %s premiere DEBUT_NS [image.ppm]\n"
                  "        %s changements FENETRE X Y L H SECONDES\n"
                  "        %s pointeur SECONDES\n"
+                 "        %s sourd FENETRE SECONDES\n"
                  "        %s processeur PID\n",
-                 argv[0], argv[0], argv[0], argv[0]);
+                 argv[0], argv[0], argv[0], argv[0], argv[0]);
     return 2;
 }

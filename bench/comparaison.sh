@@ -2,7 +2,8 @@
 # Prints the game's figures beside those of the Yahtzee games Debian packages, all measured in one
 # run on one bare virtual screen (measures, asserts nothing).
 # Usage: bench/comparaison.sh [build dir]   (default: build). LANCEMENTS, REPOS and DEMO change
-# the number of start-ups (5) and the seconds of idle (30) and of demonstration (30). Installs
+# the number of start-ups (5) and the seconds of idle (30) and of demonstration (30); PROGRAMME
+# measures another build of the game (an older commit's) with this one's tools. Installs
 # openyahtzee, tali and kiriki with apt-get (through sudo when not root), and Xvfb, xdotool and
 # dbus-daemon when they are missing.
 set -euo pipefail
@@ -26,7 +27,7 @@ if [ ${#manquants[@]} -gt 0 ]; then
 fi
 cmake --build "$construction" --target ivolane ivolane-fenetre-nue >/dev/null
 outil_de_mesure "$construction"
-programme="$construction/ui/ivolane"
+programme="${PROGRAMME:-$construction/ui/ivolane}"
 # The floor of our stack: a bare Qt window of the game's size.
 nue="$construction/bench/ivolane-fenetre-nue"
 

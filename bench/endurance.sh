@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Leaves the demonstration playing at real speed and samples its CPU and memory (measures, asserts nothing).
-# Usage: bench/endurance.sh [seconds] [build dir]   (default: 600, build). Needs Xvfb and xdotool.
+# Usage: bench/endurance.sh [seconds] [build dir]   (default: 600, build). PROGRAMME measures
+# another build of the game. Needs Xvfb and xdotool.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 duree="${1:-600}"
 construction="$(cd "${2:-$racine/build}" && pwd)"
-programme="$construction/ui/ivolane"
+programme="${PROGRAMME:-$construction/ui/ivolane}"
 [ -x "$programme" ] || { echo "Programme introuvable : $programme" >&2; exit 1; }
 intervalle=15
 

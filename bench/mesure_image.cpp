@@ -199,7 +199,7 @@ int Sourd(Display *d, Window w, double secondes) {
     const Atom ping = XInternAtom(d, "_NET_WM_PING", False);
     const Window racine = DefaultRootWindow(d);
     // The answer goes to the root window, for whoever listens there.
-    XSelectInput(d, racine, SubstructureNotifyMask);
+    XSelectInput(d, racine, StructureNotifyMask | SubstructureNotifyMask);
     constexpr int64_t intervalle = 5000000; // ns
     const int64_t debut = MaintenantNs();
     const int64_t fin = debut + int64_t(secondes * 1e9);

@@ -3,11 +3,12 @@
 # with sounds and music on, through SDL's disk driver and with no audio device at all, beside a
 # bare Qt window of the same size (measures, asserts nothing).
 # Usage: bench/sourd.sh [build dir]   (default: build). DUREE changes the seconds of each run (70:
-# the piece lasts 47 s, so its restart is in). Needs Xvfb and xdotool.
+# the piece lasts 47 s, so its restart is in); PROGRAMME measures another build of the game (an
+# older commit's, say) with this one's tools. Needs Xvfb and xdotool.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="$(cd "${1:-$racine/build}" && pwd)"
-programme="$construction/ui/ivolane"
+programme="${PROGRAMME:-$construction/ui/ivolane}"
 duree=${DUREE:-70}
 [ -x "$programme" ] || { echo "Programme introuvable : $programme" >&2; exit 1; }
 
@@ -40,6 +41,8 @@ mesure_sourd() {
     if [ -z "$f" ]; then
         echo "$titre : la fenêtre n'a pas été vue" >&2
     else
+        # Its first frame shown: from then on every moment counts.
+        sleep 0.5
         read -r plus_long centile mediane posees repondues < <("$mesure" sourd "$f" "$duree")
         printf '%-34s %9s %9s %9s %8s\n' "$titre" "$plus_long" "$centile" "$mediane" \
             "$repondues/$posees"

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -131,7 +132,11 @@ void PoseImage(QPainter &p, const QRect &cible, const QImage &image) {
 
 QImage ImageRessource(const QString &nom) {
     const QString chemin = QStringLiteral(":/images/%1.png").arg(nom);
-    QImage image(chemin);
+    // Qt's own PNG reader alone: guessing, or even checking a named format, would load and ask
+    // every image plug-in of the system (GIF, ICO, JPEG...), a few milliseconds at start-up.
+    QImageReader lecteur(chemin, "png");
+    lecteur.setAutoDetectImageFormat(false);
+    const QImage image = lecteur.read();
     if (image.isNull()) {
         std::fprintf(stderr, "Ivolane : image manquante %s\n", qPrintable(chemin));
         return {};

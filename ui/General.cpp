@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     // Init reaches the window through the program-wide reference.
     CadreGeneral = this;
     setWindowTitle(QStringLiteral("Ivolane 2010"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/ivolane.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(ImageRessource(QStringLiteral("ivolane")))));
     setFixedSize(Largeur, Hauteur);
     move(221, 146);
     setAutoFillBackground(true);

@@ -3,7 +3,6 @@
 #include "Engages.h"
 #include "Etat.h"
 #include "General.h"
-#include "Horloge.h"
 #include "Palmares.h"
 #include "Pompe.h"
 
@@ -81,19 +80,7 @@ void TPalmares::Pixigne1Click() {
     Ferme();
 }
 
-void TPalmares::Delai(std::uint16_t ms) {
-    IHorloge &horloge = Horloge();
-    const double debut = horloge.Maintenant();
-    for (;;) {
-        TraiteMessages();
-        if (Fermeture())
-            return;
-        const double reste = ms - (horloge.Maintenant() - debut);
-        if (reste <= 0)
-            return;
-        horloge.Attendre(reste);
-    }
-}
+void TPalmares::Delai(std::uint16_t ms) { AttendMessages(ms); }
 
 void TCadreGeneral::Resultats() {
     ClasseJoueurs(Jeu);

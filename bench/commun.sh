@@ -18,7 +18,12 @@ essai_sur_ecran() {
     ecran_virtuel
     jeu=""
     aussi=""
-    trap 'for p in $jeu $aussi $xvfb; do kill "$p" 2>/dev/null || true; done; rm -rf "$essai"' EXIT
+    trap essai_fini EXIT
+}
+essai_fini() {
+    local p
+    for p in $jeu $aussi $xvfb; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$essai"
 }
 
 # Builds the measuring tool (bench/mesure_image.cpp) in the build directory $1; its path goes in

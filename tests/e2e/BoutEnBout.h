@@ -90,8 +90,7 @@ class BoutEnBout : public ::testing::Test {
         xvfb.setProgram(QStringLiteral("Xvfb"));
         xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
                            QStringLiteral("-screen"), QStringLiteral("0"), ecranVirtuel,
-                           QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp")});
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         xvfb.start();
         ASSERT_TRUE(xvfb.waitForStarted(10000)) << "Xvfb ne démarre pas";
         QByteArray numero;

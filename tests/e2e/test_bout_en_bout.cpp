@@ -857,8 +857,8 @@ TEST_F(BoutEnBout, LeTerminalNeMontreQueLesLignesDuJeu) {
     for (const QString &ligne : lignes)
         EXPECT_TRUE(ligne.startsWith(QStringLiteral("Ivolane : "))) << ligne.toStdString();
     EXPECT_EQ(lignes.removeDuplicates(), 0) << Erreurs().toStdString();
-    const auto prive =
-        std::filesystem::path(dossier.path().toStdString()) / ("ivolane-" + std::to_string(geteuid()));
+    const auto prive = std::filesystem::path(dossier.path().toStdString()) /
+                       ("ivolane-" + std::to_string(geteuid()));
     EXPECT_TRUE(std::filesystem::is_directory(prive));
     EXPECT_EQ(std::filesystem::status(prive).permissions(), std::filesystem::perms::owner_all);
 }

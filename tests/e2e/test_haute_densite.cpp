@@ -1,4 +1,5 @@
-// The real program on a screen scaled by 2: its pictures pixel-doubled, a throw and a score by clicks.
+// The real program on a screen scaled by 2: its pictures pixel-doubled, a throw and a score by
+// clicks.
 #include "BoutEnBout.h"
 
 #include <QImage>

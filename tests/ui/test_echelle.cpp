@@ -1,4 +1,5 @@
-// The main window on a scaled screen (QT_SCALE_FACTOR, one factor a run): surface, pictures, text, clicks.
+// The main window on a scaled screen (QT_SCALE_FACTOR, one factor a run): surface, pictures, text,
+// clicks.
 #include "Banc.h"
 #include "Etat.h"
 #include "General.h"

@@ -573,8 +573,9 @@ TEST_F(Entrelacs, ParametresEtQuitterAttendentLaFinDuLancer) {
         EXPECT_TRUE(presse);
         EXPECT_EQ(ouvertures, 1);
         EXPECT_EQ(pendantLeLancer, !c.attend);
-        if (c.attend)
+        if (c.attend) {
             EXPECT_EQ(lancerALOuverture, avant + 1) << "the throw was counted first";
+        }
         EXPECT_EQ(Incoherence(), "");
     }
 }

@@ -2,6 +2,8 @@
 // show.
 #pragma once
 
+#include "EtatSurMesure.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,15 +38,12 @@
 
 // A game saved by a player: two humans, a few scores, dice on the mat.
 inline QByteArray PartieEnCours() {
-    QByteArray f = "006012999999999999999999999999999999999999\r\n"
-                   "004999999999999999999999999999999999999999\r\n";
-    for (int j = 3; j <= 8; ++j)
-        f += "999999999999999999999999999999999999999999\r\n";
-    f += "Alice,Bob, \r\n";
-    for (int r = 0; r <= 10; ++r)
-        f += "0000000000000000000000000000000\r\n";
-    f += "35261000110301220\r\n";
-    return f;
+    return QByteArray::fromStdString(EtatSurMesure()
+                                         .Feuille(1, "006012999999999999999999999999999999999999")
+                                         .Feuille(2, "004999999999999999999999999999999999999999")
+                                         .Engages("Alice,Bob, ")
+                                         .Fin("35261000110301220")
+                                         .Octets());
 }
 
 inline QByteArray Lit(const QString &chemin) {

@@ -218,8 +218,9 @@ class BoutEnBout : public ::testing::Test {
         const QString copie =
             dossier.filePath(QStringLiteral("pour-tous/")) + QDir(racine).relativeFilePath(chemin);
         EXPECT_TRUE(QDir().mkpath(QFileInfo(copie).path()));
-        if (!QFileInfo::exists(copie))
+        if (!QFileInfo::exists(copie)) {
             EXPECT_TRUE(QFile::copy(chemin, copie)) << chemin.toStdString();
+        }
         EXPECT_TRUE(QFile::setPermissions(copie, QFile::permissions(chemin) | QFile::ReadOther |
                                                      QFile::ReadGroup));
         // every folder from the test's down to it open to all

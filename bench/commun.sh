@@ -1,5 +1,6 @@
-# What the window benchmarks share: a virtual screen, a program's CPU and memory, the pointer.
-# Sourced by bench/fenetre.sh, bench/ordinateur.sh and bench/comparaison.sh; it starts nothing itself.
+# What the benchmarks' scripts share: a virtual screen, the built game started and its window
+# found, a state file, a program's CPU and memory, the pointer. Sourced by the scripts of bench/;
+# it starts nothing itself.
 # shellcheck shell=bash
 
 # Starts a bare X server (no window manager) and points DISPLAY at it; its pid goes in $xvfb.
@@ -18,7 +19,25 @@ essai_sur_ecran() {
     ecran_virtuel
     jeu=""
     aussi=""
-    trap 'for p in $jeu $aussi $xvfb; do kill "$p" 2>/dev/null || true; done; rm -rf "$essai"' EXIT
+    trap essai_fini EXIT
+}
+essai_fini() {
+    local p
+    for p in $jeu $aussi $xvfb; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$essai"
+}
+
+# The built game of the build directory $1, in $programme; the script stops when it is missing.
+programme_construit() {
+    programme="${PROGRAMME:-$1/ui/ivolane}"
+    [ -x "$programme" ] || { echo "Programme introuvable : $programme" >&2; exit 1; }
+}
+
+# Starts the built game ($programme) from the current directory with the scratch folder as its
+# runtime folder; its pid goes in $jeu.
+lance_le_jeu() {
+    XDG_RUNTIME_DIR="$essai" "$programme" 2>/dev/null &
+    jeu=$!
 }
 
 # Builds the measuring tool (bench/mesure_image.cpp) in the build directory $1; its path goes in
@@ -58,13 +77,23 @@ fenetre_du_jeu() {
     echo "$f"
 }
 
+# The id of the game's window in $fenetre once it is shown; the script stops when it is not.
+attend_la_fenetre() {
+    fenetre=$(fenetre_du_jeu)
+    [ -n "$fenetre" ] || { echo "La fenêtre n'a pas été vue." >&2; exit 1; }
+}
+
 # A person's game waiting for a click, Alice alone: at rest nothing can happen, so the heartbeat
 # sleeps. (A missing file gives the demonstration, where the computer plays.)
-etat_personne_seule() {
+etat_personne_seule() { etat_de_partie "$1" 'Alice, ' 111110000000011151; }
+
+# Writes the state file $1 of a game not begun: empty sheets, an empty mat, the roster line $2
+# and the last line $3 (dice, options, round, player, throw...), as the game writes them.
+etat_de_partie() {
     {
-        for _ in 1 2 3 4 5 6 7 8; do printf '%s\r\n' "$(printf '999%.0s' $(seq 14))"; done
-        printf 'Alice, \r\n'
-        for _ in $(seq 11); do printf '%s\r\n' "$(printf '0%.0s' $(seq 31))"; done
-        printf '111110000000011151\r\n'
+        for _ in 1 2 3 4 5 6 7 8; do printf '%042d\r\n' 0 | tr 0 9; done
+        printf '%s\r\n' "$2"
+        for _ in $(seq 0 10); do printf '%031d\r\n' 0; done
+        printf '%s\r\n' "$3"
     } >"$1"
 }

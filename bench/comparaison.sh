@@ -52,7 +52,7 @@ read -r adresse bus < <(dbus-daemon --session --fork --print-address=1 --print-p
 export DBUS_SESSION_BUS_ADDRESS="$adresse" NO_AT_BRIDGE=1
 lanceur=""
 nettoie() {
-    [ -n "$lanceur" ] && kill "$lanceur" 2>/dev/null || true
+    if [ -n "$lanceur" ]; then kill "$lanceur" 2>/dev/null || true; fi
     kill "$bus" "$xvfb" 2>/dev/null || true
     rm -rf "$essai"
 }
@@ -214,6 +214,8 @@ cellule() { # value, ours, unit
     printf '%s%s' "$1$3" "$(rapport "$1" "$2")"
 }
 declare -A dem mem rep
+# These tables are read by ligne, through their names.
+# shellcheck disable=SC2034
 for jeu in "${jeux[@]}"; do
     dem[$jeu]=$(tr ' ' '\n' <<<"${demarrages[$jeu]}" | grep -E '^[0-9]+$' | mediane)
     mem[$jeu]=$(awk -v k="${memoire_kb[$jeu]}" 'BEGIN {printf "%.1f", k / 1024}')
@@ -237,6 +239,7 @@ ligne() { # title, array name, unit, n/a texts for openyahtzee tali kiriki
     done
     echo "$sortie |"
 }
+# shellcheck disable=SC2034 # read by ligne, through its name
 declare -A gl=([ivolane]="${glisse[ivolane]%% *}")
 ligne "start-up to the first painted frame (median of $lancements)" dem " ms" "" "" ""
 plage() { tr ' ' '\n' <<<"${demarrages[$1]}" | grep -E '^[0-9]+$' | sort -n | sed -n '1p;$p' | paste -sd'-'; }

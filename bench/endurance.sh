@@ -1,27 +1,23 @@
 #!/usr/bin/env bash
 # Leaves the demonstration playing at real speed and samples its CPU and memory (measures, asserts nothing).
-# Usage: bench/endurance.sh [seconds] [build dir]   (default: 600, build). PROGRAMME measures
-# another build of the game. Needs Xvfb and xdotool.
+# Usage: bench/endurance.sh [seconds] [build dir]   (default: 600, build). Needs Xvfb and xdotool.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 duree="${1:-600}"
 construction="$(cd "${2:-$racine/build}" && pwd)"
-programme="${PROGRAMME:-$construction/ui/ivolane}"
-[ -x "$programme" ] || { echo "Programme introuvable : $programme" >&2; exit 1; }
 intervalle=15
 
 # shellcheck source=bench/commun.sh
 source "$racine/bench/commun.sh"
+programme_construit "$construction"
 outil_de_mesure "$construction"
 
 essai_sur_ecran
 
 cd "$essai"
 # No state file: the demonstration, the computer plays from the start and never stops.
-XDG_RUNTIME_DIR="$essai" "$programme" 2>/dev/null &
-jeu=$!
-fenetre=$(fenetre_du_jeu)
-[ -n "$fenetre" ] || { echo "La fenêtre n'a pas été vue." >&2; exit 1; }
+lance_le_jeu
+attend_la_fenetre
 eval "$(xdotool getwindowgeometry --shell "$fenetre")"
 
 # The computer comes to the sheet once a turn, to score: each arrival of the pointer left of the

@@ -4,12 +4,11 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="$(cd "${1:-$racine/build}" && pwd)"
-programme="$construction/ui/ivolane"
-[ -x "$programme" ] || { echo "Programme introuvable : $programme" >&2; exit 1; }
 command -v import >/dev/null || { echo "ImageMagick (import) manque pour voir la première image." >&2; exit 1; }
 
 # shellcheck source=bench/commun.sh
 source "$racine/bench/commun.sh"
+programme_construit "$construction"
 outil_de_mesure "$construction"
 
 essai_sur_ecran
@@ -17,8 +16,7 @@ essai_sur_ecran
 cd "$essai"
 etat_personne_seule ETAT.YAM
 debut=$(date +%s%N)
-XDG_RUNTIME_DIR="$essai" "$programme" 2>/dev/null &
-jeu=$!
+lance_le_jeu
 
 # The first painted frame: the window is mapped and its mat shows the game's green.
 fenetre=""

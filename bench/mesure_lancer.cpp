@@ -1,11 +1,13 @@
 // ivolane-mesure-lancer: the pace of the throw's animation and the time from the cup's click to
 // its first drawn step, in the real window with the real clock. Measures, asserts nothing.
 #include "Etat.h"
+#include "EtatSurMesure.h"
 #include "General.h"
+#include "Gestes.h"
+#include "Mesures.h"
 #include "Pompe.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -22,10 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
 
-double Ms(Horloge::time_point a, Horloge::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
 // A die's picture put on the mat: when, and how many thrown dice had landed by then.
 struct Dessin {
     Horloge::time_point quand;
@@ -37,24 +35,6 @@ int Arrives() {
     for (std::size_t i = 1; i <= 5; ++i)
         n += Jeu.DeDeCote[i] == 0 && Jeu.Des[i].Arrive;
     return n;
-}
-
-void Resume(const char *quoi, std::vector<double> v) {
-    if (v.empty())
-        return;
-    std::sort(v.begin(), v.end());
-    std::printf("%s : médiane %.1f ms (de %.1f à %.1f ms, %zu fois)\n", quoi, v[v.size() / 2],
-                v.front(), v.back(), v.size());
-}
-
-void Clique(QWidget *b) {
-    const QPointF p(30, 16);
-    QMouseEvent appui(QEvent::MouseButtonPress, p, b->mapToGlobal(p), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent lache(QEvent::MouseButtonRelease, p, b->mapToGlobal(p), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(b, &appui);
-    QApplication::sendEvent(b, &lache);
 }
 
 } // namespace
@@ -71,12 +51,7 @@ int main(int argc, char **argv) {
     // Alice's first throw of a round, sounds and music off: the animation alone.
     {
         std::ofstream f("ETAT.YAM", std::ios::binary);
-        for (int j = 1; j <= 8; ++j)
-            f << std::string(42, '9') << "\r\n";
-        f << "Alice, \r\n";
-        for (int r = 0; r <= 10; ++r)
-            f << std::string(31, '0') << "\r\n";
-        f << "111110000000011151\r\n";
+        f << EtatSurMesure().Engages("Alice, ").Fin("111110000000011151").Octets();
     }
     if (!CreeFenetres())
         return 1;
@@ -103,7 +78,7 @@ int main(int argc, char **argv) {
             Jeu.DeDeCote[i] = 0;
         dessins.clear();
         const auto clic = Horloge::now();
-        Clique(CadreGeneral->PixigneOK);
+        CliqueAuMilieu(CadreGeneral->PixigneOK);
         // The steps: the last picture of each run of drawings made without a wait between.
         std::vector<Dessin> etapes;
         for (const Dessin &d : dessins)

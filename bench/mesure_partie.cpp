@@ -1,15 +1,13 @@
 // Plays whole two-player games in the real windows (offscreen) and prints what a scored click
 // costs and what memory the games leave behind (measures, asserts nothing).
-#include "Audio.h"
 #include "Etat.h"
+#include "Factices.h"
 #include "General.h"
+#include "Gestes.h"
 #include "Hasard.h"
-#include "Horloge.h"
-#include "Info.h"
 #include "Pompe.h"
+#include "Mesures.h"
 #include "Regles.h"
-#include "Resultat.h"
-#include "Souris.h"
 #include "Systeme.h"
 
 #include <QApplication>
@@ -20,35 +18,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Resident memory of this process, in kB.
-long MemoireResidente() {
-    std::ifstream f("/proc/self/status");
-    std::string mot;
-    while (f >> mot)
-        if (mot == "VmRSS:") {
-            long kb = 0;
-            f >> kb;
-            return kb;
-        }
-    return 0;
-}
-
-// Closes the message and hall-of-fame windows as soon as they open, by their own buttons.
-struct Fermeur : QObject {
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::Show && o == Infobox)
-            QTimer::singleShot(0, [] { Infobox->Sortie(); });
-        if (e->type() == QEvent::Show && o == Palmares)
-            QTimer::singleShot(0, [] { Palmares->Pixigne1Click(); });
-        return false;
-    }
-};
 
 using Horloge_ = std::chrono::steady_clock;
 
@@ -102,13 +75,11 @@ int main(int argc, char **argv) {
     ChoisirHorloge(&horloge);
     ChoisirAudio(&audio);
     ChoisirHasard(&hasard);
-    if (!CreeFenetres())
+    TCadreGeneral *f = OuvreFenetresDuJeu();
+    if (!f)
         return 1;
-    TCadreGeneral *f = CadreGeneral;
-    f->Timer1->Enabled(false);
-    f->show();
-    TraiteMessages();
-    Fermeur fermeur;
+    // The message and hall-of-fame windows closed as soon as they open, by their own buttons.
+    FermeurAutomatique fermeur;
     app.installEventFilter(&fermeur);
 
     std::vector<double> toutes = UnePartie(f, souris);

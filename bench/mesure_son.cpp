@@ -4,6 +4,7 @@
 #include "Audio.h"
 #include "Bruits.h"
 #include "Etat.h"
+#include "Mesures.h"
 #include "SortieDisque.h"
 
 #include <QApplication>
@@ -21,10 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
-
-double Ms(Horloge::time_point a, Horloge::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
 
 std::uintmax_t Taille(const std::string &fichier) {
     std::error_code e;
@@ -52,12 +49,6 @@ Horloge::time_point PremierSon(const std::string &fichier, std::uintmax_t depuis
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return Horloge::now();
-}
-
-void Resume(const char *quoi, std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    std::printf("%s : médiane %.1f ms (de %.1f à %.1f ms, %zu fois)\n", quoi, v[v.size() / 2],
-                v.front(), v.back(), v.size());
 }
 
 } // namespace

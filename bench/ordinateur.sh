@@ -4,11 +4,10 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="$(cd "${1:-$racine/build}" && pwd)"
-programme="$construction/ui/ivolane"
-[ -x "$programme" ] || { echo "Programme introuvable : $programme" >&2; exit 1; }
 
 # shellcheck source=bench/commun.sh
 source "$racine/bench/commun.sh"
+programme_construit "$construction"
 outil_de_mesure "$construction"
 
 essai_sur_ecran
@@ -17,10 +16,8 @@ cd "$essai"
 "$mesure" pointeur 8 >"$essai/pointeur" &
 sondeur=$!
 # No state file: the demonstration, the computer plays at once from the start-up pointer.
-XDG_RUNTIME_DIR="$essai" "$programme" 2>/dev/null &
-jeu=$!
-fenetre=$(fenetre_du_jeu)
-[ -n "$fenetre" ] || { echo "La fenêtre n'a pas été vue." >&2; exit 1; }
+lance_le_jeu
+attend_la_fenetre
 
 # The glides of the demonstration's first seconds, the pointer read every millisecond.
 wait "$sondeur"
@@ -67,14 +64,8 @@ fi
 # Between turns the game waits for a person: a game of two people, nobody playing.
 kill "$jeu" 2>/dev/null || true
 wait "$jeu" 2>/dev/null || true
-{
-    for _ in 1 2 3 4 5 6 7 8; do printf '%042d\r\n' 0 | tr 0 9; done
-    printf 'Alice,Bob, \r\n'
-    for _ in $(seq 0 10); do printf '%031d\r\n' 0; done
-    printf '111110000000031151\r\n'
-} > ETAT.YAM
-XDG_RUNTIME_DIR="$essai" "$programme" 2>/dev/null &
-jeu=$!
+etat_de_partie ETAT.YAM 'Alice,Bob, ' 111110000000031151
+lance_le_jeu
 for _ in $(seq 1 2000); do
     xdotool search --onlyvisible --name '^Ivolane 2010$' >/dev/null 2>&1 && break
     sleep 0.005

@@ -49,8 +49,8 @@ struct TResultatEtat {
 // Writes dossier/ETAT.YAM. The new content goes to a temporary file of the same folder,
 // flushed to the disk, that replaces the old file only once it is complete; the folder is
 // flushed after the rename, so a power cut leaves the old file or the new one. A link stays a
-// link: the file it leads to is the one replaced, from a temporary file of that file's folder. A folder
-// where nothing can be created while the file itself can be written: the file is rewritten
+// link: the file it leads to is the one replaced, from a temporary file of that file's folder. A
+// folder where nothing can be created while the file itself can be written: the file is rewritten
 // in place. A read-only file or one that is not a regular file is left untouched.
 TResultatEtat EcrireEtat(const TEtatJeu &e, bool Defaut,
                          const std::filesystem::path &dossier = ".");
@@ -91,11 +91,11 @@ void NormaliseEtat(TEtatJeu &e);
 bool EtatAbime(std::string_view octets);
 
 // Reads dossier/ETAT.YAM into e at start-up. Temporary files left by an interrupted save
-// are removed first (also beside the file a link leads to). Only when there is no file at all is the default file written and
-// read; a file that exists but cannot be read, or that is not a regular file, is never
-// replaced: the outcome says why and e is left as it was. A damaged file (EtatAbime) is
-// read as any and mended, after its bytes were copied to dossier/ETAT.YAM.abime (replacing
-// an older copy), since the next save replaces it; the file itself is not touched.
+// are removed first (also beside the file a link leads to). Only when there is no file at all is
+// the default file written and read; a file that exists but cannot be read, or that is not a
+// regular file, is never replaced: the outcome says why and e is left as it was. A damaged file
+// (EtatAbime) is read as any and mended, after its bytes were copied to dossier/ETAT.YAM.abime
+// (replacing an older copy), since the next save replaces it; the file itself is not touched.
 TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier = ".");
 
 // The one line (French, UTF-8) that tells the player why the game cannot start.

@@ -77,43 +77,6 @@ class AudioSdl final : public IAudio {
     std::unique_ptr<Etat> etat_;
 };
 
-// Records every call and answers as a device would, with nothing heard. A test says whether
-// an output exists and whether files play, and ends the piece when it likes.
-class AudioFactice final : public IAudio {
-  public:
-    enum class Genre { SortieDisponible, JoueEffet, ArreteEffet, JoueMusique, ArreteMusique };
-    struct Appel {
-        Genre genre;
-        std::string fichier; // for the two Joue calls
-        friend bool operator==(const Appel &, const Appel &) = default;
-    };
-
-    bool SortieDisponible() override;
-    bool JoueEffet(const std::string &fichier) override;
-    void ArreteEffet() override;
-    bool JoueMusique(const std::string &fichier) override;
-    void ArreteMusique() override;
-    bool MusiqueFinie() override { return musiqueOuverte && !musiqueJoue; }
-    bool MusiqueEnCours() override { return musiqueJoue; }
-    TPanneSon DernierePanne() const override { return panne_; }
-
-    // The piece reaches its end.
-    void FinitMusique() { musiqueJoue = false; }
-
-    bool sortie = true; // answer of SortieDisponible
-    // why there is no output when `sortie` is false
-    TPanneSon panneSortie = TPanneSon::SansSortie;
-    bool fichiersJouables = true; // false: every file is refused, as a damaged one would be
-    bool banque = true;           // false: no General MIDI bank, every piece is refused
-    std::vector<Appel> appels;
-    bool effetJoue = false;
-    bool musiqueOuverte = false;
-    bool musiqueJoue = false;
-
-  private:
-    TPanneSon panne_ = TPanneSon::Aucune;
-};
-
 // Maps SDL2_mixer on a thread of its own, once a run: the first sound then finds it ready
 // instead of loading some forty libraries on the caller's thread. Opens nothing.
 void PrepareLecteurs();

@@ -39,11 +39,6 @@ void HorlogeReelle::Attendre(double ms) {
     RetireAttente(&boucle);
 }
 
-void HorlogeTest::Attendre(double ms) {
-    if (ms > 0)
-        temps_ += ms;
-}
-
 IHorloge &Horloge() {
     static HorlogeReelle reelle;
     return horlogeChoisie ? *horlogeChoisie : reelle;

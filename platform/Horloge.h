@@ -21,18 +21,6 @@ class HorlogeReelle final : public IHorloge {
     void Attendre(double ms) override;
 };
 
-// Time moves only when someone waits, and at once: Delai(2000) handles the pending
-// messages and returns without sleeping, so a whole computer game runs in seconds.
-class HorlogeTest final : public IHorloge {
-  public:
-    double Maintenant() override { return temps_; }
-    void Attendre(double ms) override;
-    double TempsAttendu() const { return temps_; }
-
-  private:
-    double temps_ = 0;
-};
-
 // The clock of every wait. The program uses the real one; a test may put its own
 // in place (nullptr puts the real one back). The caller keeps ownership.
 IHorloge &Horloge();

@@ -54,29 +54,6 @@ class SourisQt final : public ISouris {
     bool DeplacementsVisibles() override;
 };
 
-// A pointer that only tests move: it remembers every move the game makes. A quick click
-// is NoteAppui with the button left up, as the real presses are noted (GuetteAppuis).
-// With `refuse` it stays where it is, as a Wayland desktop keeps its pointer.
-class SourisFactice final : public ISouris {
-  public:
-    QPoint Position() override { return position; }
-    void Deplace(QPoint ecran) override {
-        if (refuse) {
-            refuses.push_back(ecran);
-            return;
-        }
-        position = ecran;
-        trajet.push_back(ecran);
-    }
-    bool BoutonGauche() override { return gauche; }
-
-    QPoint position;
-    bool gauche = false;
-    std::vector<QPoint> trajet; // every point the game moved the pointer to
-    bool refuse = false;
-    std::vector<QPoint> refuses; // the moves refused
-};
-
 // The pointer of the game. The program uses the real one; a test puts a fake in
 // place (nullptr puts the real one back). The caller keeps ownership.
 ISouris &Souris();

@@ -22,6 +22,8 @@ if [ "${1:-}" = "--tests" ]; then
         # the package: cpack's dpkg-shlibdeps, lintian, the AppStream file, the desktop entry,
         # the manual page
         dpkg-dev lintian appstream desktop-file-utils man-db groff-base
+        # the quality gate: the sources' format, the shell scripts' lint
+        clang-format shellcheck
     )
 fi
 

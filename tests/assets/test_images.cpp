@@ -5,7 +5,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -353,11 +352,3 @@ TEST(Peintre, RepeintLesMemesImages) {
 }
 
 } // namespace
-
-int main(int argc, char **argv) {
-    // Pictures need a GUI application for fonts, but never a screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

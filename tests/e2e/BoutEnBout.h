@@ -2,6 +2,8 @@
 // show.
 #pragma once
 
+#include "EtatSurMesure.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,15 +38,12 @@
 
 // A game saved by a player: two humans, a few scores, dice on the mat.
 inline QByteArray PartieEnCours() {
-    QByteArray f = "006012999999999999999999999999999999999999\r\n"
-                   "004999999999999999999999999999999999999999\r\n";
-    for (int j = 3; j <= 8; ++j)
-        f += "999999999999999999999999999999999999999999\r\n";
-    f += "Alice,Bob, \r\n";
-    for (int r = 0; r <= 10; ++r)
-        f += "0000000000000000000000000000000\r\n";
-    f += "35261000110301220\r\n";
-    return f;
+    return QByteArray::fromStdString(EtatSurMesure()
+                                         .Feuille(1, "006012999999999999999999999999999999999999")
+                                         .Feuille(2, "004999999999999999999999999999999999999999")
+                                         .Engages("Alice,Bob, ")
+                                         .Fin("35261000110301220")
+                                         .Octets());
 }
 
 inline QByteArray Lit(const QString &chemin) {
@@ -90,8 +89,7 @@ class BoutEnBout : public ::testing::Test {
         xvfb.setProgram(QStringLiteral("Xvfb"));
         xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
                            QStringLiteral("-screen"), QStringLiteral("0"), ecranVirtuel,
-                           QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp")});
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         xvfb.start();
         ASSERT_TRUE(xvfb.waitForStarted(10000)) << "Xvfb ne démarre pas";
         QByteArray numero;
@@ -220,8 +218,9 @@ class BoutEnBout : public ::testing::Test {
         const QString copie =
             dossier.filePath(QStringLiteral("pour-tous/")) + QDir(racine).relativeFilePath(chemin);
         EXPECT_TRUE(QDir().mkpath(QFileInfo(copie).path()));
-        if (!QFileInfo::exists(copie))
+        if (!QFileInfo::exists(copie)) {
             EXPECT_TRUE(QFile::copy(chemin, copie)) << chemin.toStdString();
+        }
         EXPECT_TRUE(QFile::setPermissions(copie, QFile::permissions(chemin) | QFile::ReadOther |
                                                      QFile::ReadGroup));
         // every folder from the test's down to it open to all

@@ -173,15 +173,12 @@ TEST_F(BoutEnBout, UnFichierImpossibleACreerArreteAvecLeCodeUn) {
 TEST_F(BoutEnBout, UnePartieRepriseMontreSaFeuilleSesNomsEtSesVisages) {
     // Alice: 105 above, 100 below, bonus 30; Bob: 7 on the As row; Zoé: nothing yet.
     // Bob's turn, after his first throw: two throws left.
-    QByteArray f = "005010015020025030030999025999040000005030\r\n"
-                   "007999999999999999999999999999999999999999\r\n";
-    for (int j = 3; j <= 8; ++j)
-        f += "999999999999999999999999999999999999999999\r\n";
-    f += "Alice,Bob,Zo\xe9, \r\n";
-    for (int r = 0; r <= 10; ++r)
-        f += "0000000000000000000000000000000\r\n";
-    f += "352611111100032200\r\n";
-    Ecrit(f);
+    Ecrit(QByteArray::fromStdString(EtatSurMesure()
+                                        .Feuille(1, "005010015020025030030999025999040000005030")
+                                        .Feuille(2, "007999999999999999999999999999999999999999")
+                                        .Engages("Alice,Bob,Zo\xe9, ")
+                                        .Fin("352611111100032200")
+                                        .Octets()));
     Lance();
     const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
     ASSERT_NE(w, 0u);
@@ -406,14 +403,8 @@ TEST_F(BoutEnBout, DesNomsTapesDansLesParametresReviennentAuDemarrageSuivant) {
 // their slots and stay there through the next throw; the quit button saves exactly that.
 TEST_F(BoutEnBout, LeGobeletLanceCinqDesDeuxGardesRestentAuSecondLancer) {
     // Alice against the record column, her first throw of round 1, sounds and music off.
-    QByteArray f;
-    for (int j = 1; j <= 8; ++j)
-        f += "999999999999999999999999999999999999999999\r\n";
-    f += "Alice, \r\n";
-    for (int r = 0; r <= 10; ++r)
-        f += "0000000000000000000000000000000\r\n";
-    f += "111110000000011151\r\n";
-    Ecrit(f);
+    Ecrit(QByteArray::fromStdString(
+        EtatSurMesure().Engages("Alice, ").Fin("111110000000011151").Octets()));
     Lance();
     const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
     ASSERT_NE(w, 0u);
@@ -857,8 +848,8 @@ TEST_F(BoutEnBout, LeTerminalNeMontreQueLesLignesDuJeu) {
     for (const QString &ligne : lignes)
         EXPECT_TRUE(ligne.startsWith(QStringLiteral("Ivolane : "))) << ligne.toStdString();
     EXPECT_EQ(lignes.removeDuplicates(), 0) << Erreurs().toStdString();
-    const auto prive =
-        std::filesystem::path(dossier.path().toStdString()) / ("ivolane-" + std::to_string(geteuid()));
+    const auto prive = std::filesystem::path(dossier.path().toStdString()) /
+                       ("ivolane-" + std::to_string(geteuid()));
     EXPECT_TRUE(std::filesystem::is_directory(prive));
     EXPECT_EQ(std::filesystem::status(prive).permissions(), std::filesystem::perms::owner_all);
 }

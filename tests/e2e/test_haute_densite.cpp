@@ -1,4 +1,5 @@
-// The real program on a screen scaled by 2: its pictures pixel-doubled, a throw and a score by clicks.
+// The real program on a screen scaled by 2: its pictures pixel-doubled, a throw and a score by
+// clicks.
 #include "BoutEnBout.h"
 
 #include <QImage>
@@ -45,14 +46,8 @@ class HauteDensite : public BoutEnBout {
 
 TEST_F(HauteDensite, UnLancerEtUneMarqueSeJouentAuxPixelsDeLEcran) {
     // Alice against the record column, her first throw of round 1, sounds and music off.
-    QByteArray f;
-    for (int j = 1; j <= 8; ++j)
-        f += "999999999999999999999999999999999999999999\r\n";
-    f += "Alice, \r\n";
-    for (int r = 0; r <= 10; ++r)
-        f += "0000000000000000000000000000000\r\n";
-    f += "111110000000011151\r\n";
-    Ecrit(f);
+    Ecrit(QByteArray::fromStdString(
+        EtatSurMesure().Engages("Alice, ").Fin("111110000000011151").Octets()));
     qputenv("QT_SCALE_FACTOR", QByteArray::number(Facteur));
     Lance();
     qunsetenv("QT_SCALE_FACTOR");

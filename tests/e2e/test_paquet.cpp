@@ -20,8 +20,7 @@ QString Paquet() {
 QString Sortie(const QString &programme, const QStringList &args) {
     QProcess p;
     p.start(programme, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit ||
-        p.exitCode() != 0) {
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         ADD_FAILURE() << qPrintable(programme) << " " << qPrintable(args.join(' ')) << " : "
                       << p.readAllStandardError().toStdString();
         return {};
@@ -82,7 +81,8 @@ TEST_F(PaquetDebian, DitCeQuIlEstEtCeDontIlABesoin) {
 }
 
 // Unpacked into a scratch root, whose prefix is not /usr: the launcher (in games/, as Debian
-// puts games) finds the game and its files beside itself, sets up the play folder of an empty home and opens the window.
+// puts games) finds the game and its files beside itself, sets up the play folder of an empty home
+// and opens the window.
 TEST_F(PaquetDebian, LeJeuDuPaquetSOuvreDansUneMaisonVide) {
     const QString racine = dossier.filePath(QStringLiteral("racine"));
     const QString maison = dossier.filePath(QStringLiteral("maison"));
@@ -111,9 +111,10 @@ TEST_F(PaquetDebian, LeJeuDuPaquetSOuvreDansUneMaisonVide) {
     const QString partie = maison + QStringLiteral("/.local/share/ivolane/");
     for (const char *fichier : {"ivolane.wav", "ivolane.mid", "corvane.exe"})
         EXPECT_EQ(Lit(partie + QLatin1String(fichier)),
-                  Lit(racine + (QLatin1String(fichier) == QLatin1String("corvane.exe")
-                                    ? QStringLiteral("/usr/libexec/ivolane/")
-                                    : QStringLiteral("/usr/share/ivolane/")) +
+                  Lit(racine +
+                      (QLatin1String(fichier) == QLatin1String("corvane.exe")
+                           ? QStringLiteral("/usr/libexec/ivolane/")
+                           : QStringLiteral("/usr/share/ivolane/")) +
                       QLatin1String(fichier)))
             << fichier;
     FermeParLaCase(w);

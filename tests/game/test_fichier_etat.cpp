@@ -839,8 +839,8 @@ TEST_F(FichierEtatDossier, UnLienVersUnFichierDUnAutreDossierResteUnLien) {
         fs::create_directories(dossier / "synchro");
         const fs::path jeu = dossier / "jeu", fichier = dossier / "synchro" / "partie.yam";
         Ecrit(fichier, ContenuEtat(PartieEnCours(), false));
-        fs::permissions(fichier, fs::perms::owner_read | fs::perms::owner_write |
-                                     fs::perms::group_read);
+        fs::permissions(fichier,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         const fs::path lien = absolu ? fichier : fs::path("../synchro/partie.yam");
         fs::create_symlink(lien, jeu / "ETAT.YAM");
         // an interrupted save through the link left its temporary file beside the linked one

@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "Bruits.h"
 #include "Etat.h"
+#include "Factices.h"
 #include "PannesSon.h"
 
 #include <QDir>

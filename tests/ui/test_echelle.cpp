@@ -1,4 +1,5 @@
-// The main window on a scaled screen (QT_SCALE_FACTOR, one factor a run): surface, pictures, text, clicks.
+// The main window on a scaled screen (QT_SCALE_FACTOR, one factor a run): surface, pictures, text,
+// clicks.
 #include "Banc.h"
 #include "Etat.h"
 #include "General.h"
@@ -60,21 +61,13 @@ class Echelle : public Banc {
         if (HasFatalFailure())
             return;
         ChoisirHasard(&hasard);
-        ASSERT_TRUE(CreeFenetres());
-        f = CadreGeneral;
-        f->Timer1->Enabled(false);
-        f->show();
-        TraiteMessages();
+        ASSERT_NO_FATAL_FAILURE(OuvreFenetres());
         Jeu.ListeEngages = "Ann,Bob";
         f->Tableau(true);
         NouvellePartie(Jeu);
         f->InitTableau(true);
         f->PlaceVisage();
         n = f->Canvas().Facteur();
-    }
-    void TearDown() override {
-        Banc::TearDown();
-        ChoisirHasard(nullptr);
     }
 
     // A press and release of the left button on the screen's pixel `pixel` (counted from the
@@ -94,7 +87,6 @@ class Echelle : public Banc {
     }
 
     HasardFixe hasard{{2, 3, 1}};
-    TCadreGeneral *f = nullptr;
     int n = 1; // pixels a unit of the surface's picture
 };
 

@@ -4,6 +4,7 @@
 #include "General.h"
 #include "Info.h"
 #include "Pompe.h"
+#include "Mesures.h"
 #include "Resultat.h"
 #include "Systeme.h"
 #include "Tour.h"
@@ -16,7 +17,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -31,16 +31,6 @@
 
 namespace {
 
-// Resident memory of this process in kB, as the kernel counts it.
-long MemoireResidente() {
-    std::ifstream status("/proc/self/status");
-    std::string ligne;
-    while (std::getline(status, ligne))
-        if (ligne.rfind("VmRSS:", 0) == 0)
-            return std::stol(ligne.substr(6));
-    return -1;
-}
-
 // The program's start in an empty directory; the test clock makes every wait free.
 class Endurance : public Banc {
   protected:
@@ -48,11 +38,8 @@ class Endurance : public Banc {
         Banc::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(CreeFenetres());
         // The ticks are this test's loop, from the very start.
-        CadreGeneral->Timer1->Enabled(false);
-        CadreGeneral->show();
-        TraiteMessages();
+        ASSERT_NO_FATAL_FAILURE(OuvreFenetres());
     }
 };
 

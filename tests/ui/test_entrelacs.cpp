@@ -4,6 +4,7 @@
 #include "Banc.h"
 #include "Coherence.h"
 #include "Engages.h"
+#include "EtatSurMesure.h"
 #include "Feuille.h"
 #include "FichierEtat.h"
 #include "General.h"
@@ -65,13 +66,7 @@ class HorlogeSinge final : public IHorloge {
 
 // The whole roster line of a game that has not begun: the default file's, with these players.
 std::string FichierDe(const std::string &roster) {
-    std::string f;
-    for (int j = 1; j <= 8; ++j)
-        f += std::string(42, '9') + "\r\n";
-    f += roster + "\r\n";
-    for (int r = 0; r <= 10; ++r)
-        f += std::string(31, '0') + "\r\n";
-    return f + "11111111111114150\r\n";
+    return EtatSurMesure().Engages(roster).Octets();
 }
 
 class Entrelacs : public Banc {
@@ -91,7 +86,6 @@ class Entrelacs : public Banc {
         qApp->removeEventFilter(&repondeur);
         horloge.pendant = nullptr;
         ChoisirTopsManuels(false);
-        ChoisirHasard(nullptr);
         Banc::TearDown();
     }
 
@@ -571,8 +565,9 @@ TEST_F(Entrelacs, ParametresEtQuitterAttendentLaFinDuLancer) {
         EXPECT_TRUE(presse);
         EXPECT_EQ(ouvertures, 1);
         EXPECT_EQ(pendantLeLancer, !c.attend);
-        if (c.attend)
+        if (c.attend) {
             EXPECT_EQ(lancerALOuverture, avant + 1) << "the throw was counted first";
+        }
         EXPECT_EQ(Incoherence(), "");
     }
 }

@@ -36,15 +36,12 @@ class Feuille : public Banc {
         if (HasFatalFailure())
             return;
         ChoisirHasard(&hasard);
+        // Not shown: the cases read what is drawn on the surface's picture.
         ASSERT_TRUE(CreeFenetres());
         f = CadreGeneral;
         f->Timer1->Enabled(false);
         for (std::size_t r = 1; r <= 14; ++r)
             Jeu.Scores[r].remplir(CaseVide);
-    }
-    void TearDown() override {
-        Banc::TearDown();
-        ChoisirHasard(nullptr);
     }
 
     QImage Surface() const { return f->Canvas().Image().convertToFormat(QImage::Format_RGB32); }
@@ -110,7 +107,6 @@ class Feuille : public Banc {
     }
 
     HasardFixe hasard{{2, 3, 1}};
-    TCadreGeneral *f = nullptr;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Audio.h"
 #include "Banc.h"
 #include "Etat.h"
+#include "EtatSurMesure.h"
 #include "General.h"
 #include "Hasard.h"
 #include "Horloge.h"
@@ -60,13 +61,7 @@ const std::vector<int> Tirages2 = {8, 6, 4, 2, 0, 2, 7, 4, 9, 0, 5, 2, 3, 4, 0, 
 
 // A person's game, Alice against Bob, round 3, Alice about to make her first throw.
 std::string PartieDAlice(const std::string &fin = "111110000000031151") {
-    std::string f;
-    for (int j = 1; j <= 8; ++j)
-        f += std::string(42, '9') + "\r\n";
-    f += "Alice,Bob, \r\n";
-    for (int r = 0; r <= 10; ++r)
-        f += std::string(31, '0') + "\r\n";
-    return f + fin + "\r\n";
+    return EtatSurMesure().Engages("Alice,Bob, ").Fin(fin).Octets();
 }
 
 class Lancer : public Banc {
@@ -77,10 +72,6 @@ class Lancer : public Banc {
             return;
         ChoisirHorloge(&horloge);
         ChoisirHasard(&hasard);
-    }
-    void TearDown() override {
-        ChoisirHasard(nullptr);
-        Banc::TearDown();
     }
 
     void Demarre(const std::string &fichier = PartieDAlice()) {

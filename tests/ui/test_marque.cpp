@@ -78,18 +78,13 @@ class Marque : public Banc {
         if (HasFatalFailure())
             return;
         ChoisirHasard(&hasard);
-        ASSERT_TRUE(CreeFenetres());
-        f = CadreGeneral;
-        f->Timer1->Enabled(false);
-        f->show();
-        TraiteMessages();
+        ASSERT_NO_FATAL_FAILURE(OuvreFenetres());
         qApp->installEventFilter(&guetteur);
         guetteur.banc = this;
     }
     void TearDown() override {
         qApp->removeEventFilter(&guetteur);
         Banc::TearDown();
-        ChoisirHasard(nullptr);
     }
 
     struct Guetteur : QObject {
@@ -156,7 +151,6 @@ class Marque : public Banc {
     }
 
     HasardFixe hasard{{2, 3, 1}};
-    TCadreGeneral *f = nullptr;
     std::vector<TVue> vues;
     double attenteFelicitations = -1;
 };

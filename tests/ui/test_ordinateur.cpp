@@ -39,12 +39,9 @@ class Ordi : public Banc {
         Banc::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(CreeFenetres());
         // The computer's steps run inside a tick, with the heartbeat off: a tick coming in
         // the middle of a step that a case runs by itself would start another turn there.
-        CadreGeneral->Timer1->Enabled(false);
-        CadreGeneral->show();
-        TraiteMessages();
+        ASSERT_NO_FATAL_FAILURE(OuvreFenetres());
         // The demonstration's roster as the game reads it, its first turn after one throw:
         // five dice on the mat, none aside.
         Jeu.ListeEngages = "YAM";

@@ -38,15 +38,7 @@ class Parametres_ : public Banc {
         if (HasFatalFailure())
             return;
         ChoisirHasard(&hasard);
-        ASSERT_TRUE(CreeFenetres());
-        f = CadreGeneral;
-        f->Timer1->Enabled(false);
-        f->show();
-        TraiteMessages();
-    }
-    void TearDown() override {
-        Banc::TearDown();
-        ChoisirHasard(nullptr);
+        ASSERT_NO_FATAL_FAILURE(OuvreFenetres());
     }
 
     // A game under way: these players, a few scores, round 4, player 2 to throw again.
@@ -136,7 +128,6 @@ class Parametres_ : public Banc {
     }
 
     HasardFixe hasard{{2, 3, 1}};
-    TCadreGeneral *f = nullptr;
     QPointer<TOKBottomDlgParam> dialogue;
     bool minuterieOuverte = true;
     bool minuterieApres = false;

@@ -21,9 +21,7 @@ class Pouls : public Banc {
         Banc::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(CreeFenetres());
-        CadreGeneral->show();
-        TraiteMessages();
+        ASSERT_NO_FATAL_FAILURE(OuvreFenetres(Battement::EnMarche));
         Jeu.JoueurCourant = 1;
         Jeu.Joueurs[1] = "Alice";
         Jeu.EtapeOrdi = 1;

@@ -1,57 +1,35 @@
-// The window cases' bench: own directory, zero state, fake pointer, test clock, recording audio.
+// What a test or a benchmark does to the windows as a person would: clicks, and boxes closed.
 #pragma once
 
-#include "Audio.h"
-#include "Etat.h"
 #include "General.h"
-#include "Horloge.h"
 #include "Info.h"
 #include "Pompe.h"
 #include "Resultat.h"
-#include "Souris.h"
+#include "Systeme.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTimer>
-
-#include <gtest/gtest.h>
+#include <QWidget>
 
 #include <functional>
 
-// Each case plays in a directory of its own with the fake pointer and the test clock, and
-// starts from a zero state, as the program does. A derived bench adds what its cases need
-// once this SetUp has passed, and leaves the windows to this TearDown.
-class Banc : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(dossier.isValid());
-        ancien = QDir::currentPath();
-        QDir::setCurrent(dossier.path());
-        Jeu = TEtatJeu{};
-        AnnuleFermeture();
-        ChoisirSouris(&souris);
-        ChoisirHorloge(&horloge);
-        ChoisirAudio(&audio);
-    }
-    void TearDown() override {
-        DetruitFenetres();
-        ChoisirSouris(nullptr);
-        ChoisirHorloge(nullptr);
-        ChoisirAudio(nullptr);
-        AnnuleFermeture();
-        QDir::setCurrent(ancien);
-    }
+enum class Battement { Arrete, EnMarche };
 
-    QTemporaryDir dossier;
-    QString ancien;
-    SourisFactice souris;
-    HorlogeTest horloge;
-    // No window case reaches a sound card; one that wants to hear puts a SortieDisque in place.
-    AudioFactice audio;
-};
+// The program's windows made as at start-up, the main one shown and painted; nullptr when they
+// cannot be made. The heartbeat is stopped unless the caller lets it beat: the caller's own
+// calls are then the only ticks.
+inline TCadreGeneral *OuvreFenetresDuJeu(Battement pouls = Battement::Arrete) {
+    if (!CreeFenetres())
+        return nullptr;
+    TCadreGeneral *f = CadreGeneral;
+    if (pouls == Battement::Arrete)
+        f->Timer1->Enabled(false);
+    f->show();
+    TraiteMessages();
+    return f;
+}
 
 // A left click at a point of a widget, as the desktop sends it.
 inline void CliqueEn(QWidget *w, QPointF p) {

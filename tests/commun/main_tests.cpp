@@ -1,4 +1,4 @@
-// Entry of the window tests: one application object for every case.
+// Entry of the test programs that need Qt: one application object for every case.
 #include <QApplication>
 
 #include <gtest/gtest.h>

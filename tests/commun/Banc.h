@@ -1,0 +1,55 @@
+// The window cases' bench: own directory, zero state, fake pointer, test clock, recording audio.
+#pragma once
+
+#include "Etat.h"
+#include "Factices.h"
+#include "General.h"
+#include "Gestes.h"
+#include "Hasard.h"
+#include "Pompe.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Each case plays in a directory of its own with the fake pointer and the test clock, and
+// starts from a zero state, as the program does. A derived bench adds what its cases need
+// once this SetUp has passed (a random source of its own, say), and leaves the windows, the
+// random source and the clock to this TearDown.
+class Banc : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        ancien = QDir::currentPath();
+        QDir::setCurrent(dossier.path());
+        Jeu = TEtatJeu{};
+        AnnuleFermeture();
+        ChoisirSouris(&souris);
+        ChoisirHorloge(&horloge);
+        ChoisirAudio(&audio);
+    }
+    void TearDown() override {
+        DetruitFenetres();
+        ChoisirSouris(nullptr);
+        ChoisirHorloge(nullptr);
+        ChoisirAudio(nullptr);
+        ChoisirHasard(nullptr);
+        AnnuleFermeture();
+        QDir::setCurrent(ancien);
+    }
+
+    // OuvreFenetresDuJeu, f being the main window. Call it under ASSERT_NO_FATAL_FAILURE.
+    void OuvreFenetres(Battement pouls = Battement::Arrete) {
+        f = OuvreFenetresDuJeu(pouls);
+        ASSERT_NE(f, nullptr);
+    }
+
+    QTemporaryDir dossier;
+    QString ancien;
+    SourisFactice souris;
+    HorlogeTest horloge;
+    // No window case reaches a sound card; one that wants to hear puts a SortieDisque in place.
+    AudioFactice audio;
+    TCadreGeneral *f = nullptr;
+};

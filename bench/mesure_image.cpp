@@ -251,7 +251,8 @@ int Sourd(Display *d, Window w, double secondes) {
     }
     std::sort(delais.begin(), delais.end());
     const auto rang = [&](double q) { return delais[std::size_t(q * double(delais.size() - 1))]; };
-    std::printf("%.1f %.1f %.1f %ld %zu\n", delais.back(), rang(0.99), rang(0.5), numero, repondues);
+    std::printf("%.1f %.1f %.1f %ld %zu\n", delais.back(), rang(0.99), rang(0.5), numero,
+                repondues);
     return 0;
 }
 

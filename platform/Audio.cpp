@@ -1,4 +1,4 @@
-// The choice of players, the recording fake, and where the General MIDI bank lies.
+// The choice of players and where the General MIDI bank lies.
 #include "Audio.h"
 
 #include <filesystem>

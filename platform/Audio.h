@@ -1,4 +1,4 @@
-// The audio seam: the sound-effect and music players over SDL2_mixer, and a recording fake.
+// The audio seam: the sound-effect and music players over SDL2_mixer, and the choice of players.
 #pragma once
 
 #include <memory>

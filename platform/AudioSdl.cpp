@@ -123,7 +123,7 @@ struct Piece {
     std::thread chargeur;
     // Under the player's lock, which every music call of SDL2_mixer also takes:
     Mix_Music *musique = nullptr;
-    bool chargee = false; // the loading is over, well or not
+    bool chargee = false;  // the loading is over, well or not
     bool demandee = false; // to play, once loaded if it is not yet
 };
 
@@ -296,7 +296,8 @@ struct AudioSdl::Etat {
 
     bool MusiqueEnCours() {
         const std::lock_guard garde(verrou);
-        return piece && piece->demandee && (!piece->chargee || (piece->musique && f->PlayingMusic()));
+        return piece && piece->demandee &&
+               (!piece->chargee || (piece->musique && f->PlayingMusic()));
     }
 
     void Ferme() {

@@ -1,4 +1,4 @@
-// The real clock of the waits and the test clock.
+// The real clock of the waits and the choice of clock.
 #include "Horloge.h"
 #include "Fermeture.h"
 

@@ -1,4 +1,4 @@
-// The clock the waits read: the real one, and a test clock that jumps instead of sleeping.
+// The clock the waits read: the real one, and the choice of clock (a test may put its own).
 #pragma once
 
 #include <cstdint>

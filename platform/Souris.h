@@ -1,4 +1,4 @@
-// The mouse pointer: the real one over Qt, a fake that tests move and press, and the presses kept.
+// The mouse pointer: the real one over Qt, the choice of pointer, and the presses kept.
 #pragma once
 
 #include <QPoint>

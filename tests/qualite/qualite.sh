@@ -6,7 +6,7 @@ cd "$(dirname "$0")/../.." || exit 1
 
 case "${1:-}" in
 format)
-    mapfile -t fichiers < <(find game platform ui tools tests bench -type f \
+    mapfile -t fichiers < <(find game platform sound ui tools tests bench -type f \
         \( -name '*.cpp' -o -name '*.h' \) | sort)
     clang-format --dry-run --Werror "${fichiers[@]}"
     ;;

@@ -39,7 +39,8 @@ bool CaseLibreCliquee(const TEtatJeu &e, int ligne);
 // as a file edited by hand may leave it).
 bool JoueurCourantEst(const TEtatJeu &e, std::string_view nom);
 
-// Told when the three throws are made and the press was not on the sheet.
+// Told when the three throws are made and the press was on the cup, the mat or the tray, and
+// when a throw finds every die set aside.
 inline constexpr const char *MessageCombinaison = "Cliquez une combinaison du tableau !";
 inline constexpr const char *MessageAucunDe = "Il n'y a aucun dé en jeux !";
 

@@ -102,8 +102,7 @@ TEST(Partie, UnDePrisPuisRendu) {
         EXPECT_EQ(g.Fait, c.fait) << c.quoi;
         EXPECT_EQ(g.Message != nullptr, c.message) << c.quoi;
         EXPECT_EQ(e.DeDeCote[3], c.fait ? 1 : 0) << c.quoi;
-        if (g.Fait)
-            EXPECT_EQ(g.De.n, 3) << c.quoi;
+        EXPECT_EQ(g.De.n, c.fait ? 3 : 0) << c.quoi;
     }
 
     TEtatJeu e = Partie();

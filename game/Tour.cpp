@@ -60,11 +60,6 @@ bool CaseLibreCliquee(const TEtatJeu &e, int ligne) {
     return LignesY[k] == e.ZoneHaut && e.Scores[k][e.JoueurCourant] == CaseVide;
 }
 
-bool JoueurCourantEst(const TEtatJeu &e, std::string_view nom) {
-    const int j = e.JoueurCourant;
-    return j >= 1 && j <= MaxJoueurs && e.Joueurs[static_cast<std::size_t>(j)] == nom;
-}
-
 bool TourOrdinateurDu(const TEtatJeu &e) {
     return !e.JeuAuto && (JoueurCourantEst(e, NomOrdinateur) || e.EtapeOrdi == EtapeRetour);
 }

@@ -37,7 +37,11 @@ bool CaseLibreCliquee(const TEtatJeu &e, int ligne);
 
 // Joueurs[JoueurCourant] is exactly this name (false when the index is outside the roster,
 // as a file edited by hand may leave it).
-bool JoueurCourantEst(const TEtatJeu &e, std::string_view nom);
+// Inline: the computer's steps ask it at each step, thousands of times a second in the lab.
+inline bool JoueurCourantEst(const TEtatJeu &e, std::string_view nom) {
+    const int j = e.JoueurCourant;
+    return j >= 1 && j <= MaxJoueurs && e.Joueurs[static_cast<std::size_t>(j)] == nom;
+}
 
 // Told when the three throws are made and the press was on the cup, the mat or the tray, and
 // when a throw finds every die set aside.

@@ -9,7 +9,7 @@ TSuiteAppui SuiteAppui(const TEtatJeu &e, TBouton b) {
         if (e.LancerEnCours || e.DesEnMouvement)
             return TSuiteAppui::Rien;
         // The computer's full cup: the only thing the cup may do then is take its column over.
-        if (e.JetEnCours && !JoueurCourantEst(e, "YAM"))
+        if (e.JetEnCours && !JoueurCourantEst(e, NomOrdinateur))
             return TSuiteAppui::Rien;
         return TSuiteAppui::Agit;
     case TBouton::Parametres:

@@ -59,11 +59,11 @@ std::uint8_t AnalyseEngages(TEtatJeu &e) {
         }
     }
     if (i == 1) {
-        e.Joueurs[1] = "YAM"; // nobody typed: the computer plays a demonstration
+        e.Joueurs[1] = NomOrdinateur; // nobody typed: the computer plays a demonstration
         i = 2;
     }
     if (i == 2) {
-        e.Joueurs[2] = "TOP"; // a lone player plays against the record
+        e.Joueurs[2] = NomRecord; // a lone player plays against the record
         i = 3;
     }
     // A shorter roster must not leave the last game's names behind: the state file
@@ -74,8 +74,8 @@ std::uint8_t AnalyseEngages(TEtatJeu &e) {
 }
 
 void RegleNomOrdinateur(NomJoueur &nom) {
-    if (EnMajuscules(nom) == "YAM")
-        nom = "YAM";
+    if (EnMajuscules(nom) == NomOrdinateur)
+        nom = NomOrdinateur;
 }
 
 int ChoixVisage(std::string_view nom) {
@@ -95,9 +95,9 @@ int ChoixVisage(std::string_view nom) {
     int visage = homme;
     if (!n.empty() && (n.back() == 'A' || n.back() == 'E'))
         visage = femme;
-    if (n == "YAM")
+    if (n == NomOrdinateur)
         visage = VisageOrdinateur;
-    if (n == "CLAUDE" || n == "DOMINIQUE" || n == "XXX")
+    if (n == "CLAUDE" || n == "DOMINIQUE" || n == NomRemplace)
         visage = VisageNeutre;
     if (std::find(PrenomsMasculins.begin(), PrenomsMasculins.end(), n) != PrenomsMasculins.end())
         visage = homme;
@@ -119,7 +119,7 @@ int ChoixVisage(std::string_view nom) {
 
 TPlanVisage PlanVisage(const TEtatJeu &e) {
     TPlanVisage plan;
-    plan.Etat = e.NumLancer == 5 ? 1 : e.NumLancer;
+    plan.Etat = e.NumLancer == TourMarque ? std::uint8_t{PremierLancer} : e.NumLancer;
     plan.Redessine = plan.Etat != e.VisageAffiche;
     const auto j = e.JoueurCourant;
     plan.Visage = ChoixVisage(j >= 1 && j <= MaxJoueurs ? std::string_view(e.Joueurs[j]) : "");
@@ -134,14 +134,14 @@ void AppliqueVisage(TEtatJeu &e, const TPlanVisage &plan) {
         return;
     e.VisageAffiche = plan.Etat;
     if (plan.LanceOrdi)
-        e.EtapeOrdi = 1;
+        e.EtapeOrdi = EtapeLancer;
 }
 
 void NormaliseJoueurCourant(TEtatJeu &e) {
     const auto j = e.JoueurCourant;
     // Only column 2's "TOP" is the record, which the turn never reaches; a "TOP" typed
     // further on is reached by the turn rule and keeps its turn.
-    if (j < 1 || j > e.NbJoueurs || j > MaxJoueurs || (j == 2 && e.Joueurs[j].str() == "TOP"))
+    if (j < 1 || j > e.NbJoueurs || j > MaxJoueurs || (j == 2 && e.Joueurs[j] == NomRecord))
         e.JoueurCourant = 1;
 }
 

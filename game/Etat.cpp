@@ -10,7 +10,7 @@ void VideFeuille(TEtatJeu &e) {
 
 void EtatParDefaut(TEtatJeu &e) {
     VideFeuille(e);
-    e.ListeEngages = "YAM";
+    e.ListeEngages = NomOrdinateur;
     e.Tapis.fill(0);
     for (std::size_t i = 1; i <= 5; ++i) {
         e.Des[i].Valeur = 1;
@@ -20,7 +20,7 @@ void EtatParDefaut(TEtatJeu &e) {
     e.OptionMusique = true;
     e.NumTour = 14;
     e.JoueurCourant = 1;
-    e.NumLancer = 5;
+    e.NumLancer = TourMarque;
     e.DesEnJeu = 0;
     e.EtapeOrdi = 0;
 }
@@ -34,8 +34,8 @@ void InitialiseDemarrage(TEtatJeu &e) {
 
 void NouvellePartie(TEtatJeu &e) {
     e.JoueurCourant = 1;
-    e.NumLancer = 1;
-    e.EtapeOrdi = 1;
+    e.NumLancer = PremierLancer;
+    e.EtapeOrdi = EtapeLancer;
     e.DesEnJeu = 5;
     e.DeDeCote.remplir(0);
     VideFeuille(e);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline constexpr const char *NomFichierEtat = "ETAT.YAM";
 inline constexpr std::int32_t CaseVide = 999; // an empty cell of rows 1..14
@@ -17,6 +18,30 @@ inline constexpr int NbLignesScore = 16; // 1..13 combinations, 14 bonus, 15 and
 // stored column by column as the state file lays it out.
 inline constexpr int TapisColonnes = 31;
 inline constexpr int TapisLignes = 11;
+
+// The three names the game reads a meaning into, compared whole and case-sensitive.
+inline constexpr std::string_view NomOrdinateur = "YAM"; // a column the computer plays
+inline constexpr std::string_view NomRecord = "TOP";     // the record a lone player plays against
+inline constexpr std::string_view NomRemplace = "XXX";   // a computer column a person took over
+
+// NumLancer: the throw to come in the current turn, then the turn's end. The digits are the
+// state file's.
+enum TPhaseLancer : std::uint8_t {
+    PremierLancer = 1,
+    DeuxiemeLancer = 2,
+    TroisiemeLancer = 3,
+    LancersEpuises = 4, // three throws made: a row must be scored
+    TourMarque = 5,     // the turn is scored: the next throw opens the next turn
+};
+
+// EtapeOrdi: the step of the computer's turn that runs next. The digits are the state file's.
+enum TEtapeOrdi : std::int32_t {
+    EtapeLancer = 1,    // glide to the cup and throw
+    EtapeReflechir = 2, // glide to the rest point and decide
+    EtapeBouger = 3,    // set dice aside and back as decided
+    EtapeMarquer = 4,   // glide to the chosen row and score it
+    EtapeRetour = 5,    // glide back to the cup: the turn is over
+};
 
 // One die. Only Valeur matters outside the throw and its animation.
 struct TDe {

@@ -14,7 +14,7 @@ void VideColonne(TEtatJeu &e, std::size_t j) {
 
 bool EstColonneRecord(const TEtatJeu &e, int joueur) {
     return joueur >= 2 && joueur <= e.NbJoueurs && joueur <= MaxJoueurs &&
-           e.Joueurs[static_cast<std::size_t>(joueur)] == "TOP";
+           e.Joueurs[static_cast<std::size_t>(joueur)] == NomRecord;
 }
 
 bool NouvelleFeuille(TEtatJeu &e, bool Redessine) {

@@ -24,7 +24,7 @@ constexpr std::size_t LongueurMaxLigne = 90; // the roster line's; no field lies
 
 // What a missing character reads as: the default file's character at the same place.
 constexpr std::string_view ScoresParDefaut = "999999999999999999999999999999999999999999";
-constexpr std::string_view EngagesParDefaut = "YAM";
+constexpr std::string_view EngagesParDefaut = NomOrdinateur;
 constexpr std::string_view TapisParDefaut = "0000000000000000000000000000000";
 constexpr std::string_view DerniereLigneParDefaut = "11111111111114150";
 
@@ -272,7 +272,7 @@ std::string ContenuEtat(const TEtatJeu &e, bool Defaut) {
     if (Defaut) {
         for (int j = 1; j <= MaxJoueurs; ++j)
             (texte += std::string(42, '9')) += FinDeLigne;
-        (texte += "YAM") += FinDeLigne;
+        (texte += NomOrdinateur) += FinDeLigne;
         for (int r = 0; r < TapisLignes; ++r)
             (texte += std::string(TapisColonnes, '0')) += FinDeLigne;
         (texte += "11111111111114150") += FinDeLigne;
@@ -428,7 +428,7 @@ void AccordeDesEtTapis(TEtatJeu &e) {
                 bloc[n] = true;
                 e.Case(c - 1, r) = e.DeDeCote[n] ? CaseGardee : CaseSurTapis;
             }
-    if (e.NumLancer <= 4)
+    if (e.NumLancer <= LancersEpuises)
         for (std::size_t n = 1; n <= 5; ++n)
             if (!bloc[n])
                 e.DeDeCote[n] = 0;
@@ -446,14 +446,14 @@ void NormaliseEtat(TEtatJeu &e) {
     // The columns beyond the roster are known once it is parsed; see NormaliseJoueurCourant.
     if (e.JoueurCourant < 1 || e.JoueurCourant > MaxJoueurs || e.NumTour == 14)
         e.JoueurCourant = 1; // a finished game: player 1's next throw starts a new one
-    e.NumLancer = Borne(e.NumLancer, 1, 5);
+    e.NumLancer = Borne(e.NumLancer, PremierLancer, TourMarque);
     AccordeDesEtTapis(e);
-    if (e.NumLancer <= 4)
+    if (e.NumLancer <= LancersEpuises)
         e.DesEnJeu = static_cast<std::uint8_t>(std::count(e.DeDeCote.begin(), e.DeDeCote.end(), 0));
     else
         e.DesEnJeu = Borne(e.DesEnJeu, 0, 5);
-    if (e.EtapeOrdi < 0 || e.EtapeOrdi > 5)
-        e.EtapeOrdi = 1;
+    if (e.EtapeOrdi < 0 || e.EtapeOrdi > EtapeRetour)
+        e.EtapeOrdi = EtapeLancer;
 }
 
 bool EtatAbime(std::string_view octets) {

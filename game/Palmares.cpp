@@ -33,10 +33,10 @@ bool PlaceAvecNom(const TEtatJeu &e, int place) {
 bool MeriteFelicitations(const TEtatJeu &e) {
     const auto j = e.Classement[1];
     return j >= 1 && j <= MaxJoueurs && e.Totaux[static_cast<std::size_t>(j)] >= ScoreExcellent &&
-           e.Joueurs[static_cast<std::size_t>(j)] != "TOP";
+           e.Joueurs[static_cast<std::size_t>(j)] != NomRecord;
 }
 
 void ApresPalmares(TEtatJeu &e) {
-    e.EtapeOrdi = 1;
+    e.EtapeOrdi = EtapeLancer;
     e.JeuAuto = false;
 }

@@ -29,7 +29,7 @@ TNomsSaisis NomsDuDialogue(const Tableau1<NomJoueur, MaxJoueurs> &Joueurs) {
     TNomsSaisis noms;
     for (std::size_t k = 1; k <= MaxJoueurs; ++k)
         noms[k] = Joueurs[k].str();
-    if (noms[2] == "TOP")
+    if (noms[2] == NomRecord)
         noms[2].clear();
     return noms;
 }
@@ -37,7 +37,7 @@ TNomsSaisis NomsDuDialogue(const Tableau1<NomJoueur, MaxJoueurs> &Joueurs) {
 TEngagesSaisis EngagesValides(const Tableau1<NomJoueur, MaxJoueurs> &Joueurs,
                               const TNomsSaisis &Noms) {
     Tableau1<NomJoueur, MaxJoueurs> avant = Joueurs;
-    const bool record = avant[2] == "TOP";
+    const bool record = avant[2] == NomRecord;
     if (record)
         avant[2] = "";
     bool change = false;
@@ -45,7 +45,7 @@ TEngagesSaisis EngagesValides(const Tableau1<NomJoueur, MaxJoueurs> &Joueurs,
         change = avant[k].str() != Noms[k];
     TNomsSaisis noms = Noms;
     if (!change && record)
-        noms[2] = "TOP";
+        noms[2] = NomRecord;
     return Engages(noms, change);
 }
 

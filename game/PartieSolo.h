@@ -1,10 +1,11 @@
-// A solo game of the computer without windows: its turns as the computer plays them, scored
-// and passed on by the same click as in the window.
+// A solo game of the computer without windows: its turns played by the same steps, throw and
+// click as in the window.
 #pragma once
 
 #include "Etat.h"
 #include "Glisse.h"
 #include "Hasard.h"
+#include "Ordinateur.h"
 #include "Regles.h"
 #include "Strategie.h"
 #include "Tour.h"
@@ -27,57 +28,74 @@ struct TBilanPartie {
 // set-up draws them for every game.
 template <class Hasard> void PrepareFeuilleSolo(TEtatJeu &e, Hasard &hasard) {
     e.NbJoueurs = 2;
-    e.Joueurs[1] = "YAM";
-    e.Joueurs[2] = "TOP";
+    e.Joueurs[1] = NomOrdinateur;
+    e.Joueurs[2] = NomRecord;
     e.JoueurCourant = 1;
     for (std::size_t k = 1; k <= 14; ++k)
         e.Scores[k][1] = CaseVide;
     e.Totaux[1] = 0;
     e.NumTour = 1;
-    e.NumLancer = 5;
+    e.NumLancer = TourMarque;
     HasardAppel<Hasard> source(hasard);
     TireSeuils(e, source);
 }
 
-// One turn of the current player, played by the strategy: throw every die that is
-// not set aside, decide, set dice aside and back as wished (twins trading their
-// wishes first, as the pointer does), up to three throws, then click the chosen row
-// where the computer's pointer clicks it: the click scores it and passes the turn on
-// as it does in the window.
+// One turn of the current player, played by the computer's steps as the window plays them,
+// without the pointer: the throw throws every die that is not set aside, the thinking step
+// decides, the keeping step sets the dice aside and back as wished (twins trading their
+// wishes first, as the pointer does), and the scoring step clicks the chosen row where the
+// computer's pointer clicks it: the click scores it and passes the turn on as it does in the
+// window.
 // Throws std::logic_error where the game itself would go round for ever: a wish that
-// leaves no die to throw, a wish after the third throw, a row the click refuses.
+// leaves no die to throw, a wish after the third throw, a row the click refuses; and when
+// the current column is not the computer's.
 template <class Hasard> TClicFeuille JoueTour(TEtatJeu &e, Hasard &hasard) {
-    e.NumLancer = 1;
-    e.DesEnJeu = 5;
-    e.DeDeCote.remplir(0);
-    for (;;) {
-        if (e.DesEnJeu == 0)
-            throw std::logic_error("la stratégie a gardé les cinq dés");
-        if (e.NumLancer >= 4)
-            throw std::logic_error("la stratégie veut relancer après le troisième lancer");
-        for (std::size_t i = 1; i <= 5; ++i)
-            if (e.DeDeCote[i] == 0)
-                e.Des[i].Valeur = hasard(6) + 1;
-        ++e.NumLancer;
-        e.EtapeOrdi = 2;
-        Reflexion(e);
-        if (e.EtapeOrdi == 4)
+    // The turn starts at its first throw, whatever the state says.
+    e.NumLancer = TourMarque;
+    e.EtapeOrdi = EtapeLancer;
+    TClicFeuille clic;
+    // As the window's heartbeat runs the steps: one after another while JeuAuto holds.
+    do {
+        if (!OrdinateurJoue(e))
+            throw std::logic_error("la colonne courante n'est pas celle de l'ordinateur");
+        const TPasOrdi pas = PasOrdi(e);
+        switch (pas.Etape) {
+        case EtapeLancer:
+            if (OuvreJet(e).Message)
+                throw std::logic_error("la stratégie a gardé les cinq dés");
+            if (e.NumLancer >= LancersEpuises)
+                throw std::logic_error("la stratégie veut relancer après le troisième lancer");
+            for (std::size_t i = 1; i <= 5; ++i)
+                if (e.DeDeCote[i] == 0)
+                    e.Des[i].Valeur = hasard(6) + 1;
+            CompteJet(e);
             break;
-        AppareilleVoeux(e);
-        e.DesEnJeu = 0;
-        for (std::size_t i = 1; i <= 5; ++i) {
-            e.DeDeCote[i] = e.DesAGarder[i];
-            e.DesEnJeu = static_cast<std::uint8_t>(e.DesEnJeu + (e.DeDeCote[i] == 0));
+        case EtapeReflechir:
+            if (!Reflexion(e).Marquer)
+                break;
+            if (e.LigneChoisie < LigneAs || e.LigneChoisie > LigneChance)
+                throw std::logic_error("la stratégie n'a choisi aucune case");
+            break;
+        case EtapeBouger:
+            AppareilleVoeux(e);
+            e.DesEnJeu = 0;
+            for (std::size_t i = 1; i <= 5; ++i) {
+                e.DeDeCote[i] = e.DesAGarder[i];
+                e.DesEnJeu = static_cast<std::uint8_t>(e.DesEnJeu + (e.DeDeCote[i] == 0));
+            }
+            break;
+        case EtapeMarquer:
+            e.SourisX = pas.Cible.X;
+            e.SourisY = pas.Cible.Y;
+            clic = ClicSurFeuille(e);
+            if (clic.Ignore || !clic.Marque.CaseRemplie)
+                throw std::logic_error("la stratégie a choisi une case que le clic refuse");
+            break;
+        case EtapeRetour:
+            break;
         }
-    }
-    if (e.LigneChoisie < LigneAs || e.LigneChoisie > LigneChance)
-        throw std::logic_error("la stratégie n'a choisi aucune case");
-    const TPointFenetre cible = CibleFeuille(e.LigneChoisie, e.JoueurCourant);
-    e.SourisX = cible.X;
-    e.SourisY = cible.Y;
-    const TClicFeuille clic = ClicSurFeuille(e);
-    if (clic.Ignore || !clic.Marque.CaseRemplie)
-        throw std::logic_error("la stratégie a choisi une case que le clic refuse");
+        FinPasOrdi(e, pas.Etape);
+    } while (e.JeuAuto);
     return clic;
 }
 

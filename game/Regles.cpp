@@ -128,7 +128,7 @@ TMarque MarqueLigne(TEtatJeu &e, int ligne) {
             m.TourEnPlus = true;
             m.CaseRemplie = true;
             m.LigneEcrite = LigneBonus;
-            if (!(e.Joueurs[static_cast<std::size_t>(j)] == "YAM"))
+            if (!(e.Joueurs[static_cast<std::size_t>(j)] == NomOrdinateur))
                 m.Message = MessageTourEnPlus;
         }
     } else if (Cellule(e, ligne, j) == CaseVide) {

@@ -13,6 +13,9 @@ namespace {
 
 std::size_t I(int k) { return static_cast<std::size_t>(k); }
 
+// What a rule did: nothing (the next rule decides), kept dice, or chose a row.
+enum class TIssue { Aucune, Garde, Marque };
+
 // What the rules look at, worked out once per call.
 struct TAnalyse {
     unsigned Faces = 0; // bit f: some die shows f
@@ -99,36 +102,60 @@ TAnalyse Analyse(TEtatJeu &e) {
     return a;
 }
 
-bool Marque(TEtatJeu &e, int k) {
-    e.LigneChoisie = k;
-    e.EtapeOrdi = 4;
-    return true;
+// The actions on the wishes, as the rules use them.
+void Fixe(TEtatJeu &e, std::uint8_t v) { e.DesAGarder.remplir(v); }
+
+void RelanceDe(TEtatJeu &e, int n) { e.DesAGarder[I(n)] = 0; }
+
+void RelanceUnDe(TEtatJeu &e, int f) {
+    for (std::size_t i = 1; i <= 5; ++i)
+        if (e.Des[i].Valeur == f) {
+            e.DesAGarder[i] = 0;
+            break;
+        }
 }
 
-bool GarderSeulement(TEtatJeu &e, int f) {
-    FixerTous(e, 0);
-    GarderFace(e, f);
-    return true;
+void RelanceFace(TEtatJeu &e, int f) {
+    for (std::size_t i = 1; i <= 5; ++i)
+        if (e.Des[i].Valeur == f)
+            e.DesAGarder[i] = 0;
+}
+
+void GardeFace(TEtatJeu &e, int f) {
+    for (std::size_t i = 1; i <= 5; ++i)
+        if (e.Des[i].Valeur == f)
+            e.DesAGarder[i] = 1;
+}
+
+TIssue Marque(TEtatJeu &e, int k) {
+    e.LigneChoisie = k;
+    return TIssue::Marque;
+}
+
+TIssue GarderSeulement(TEtatJeu &e, int f) {
+    Fixe(e, 0);
+    GardeFace(e, f);
+    return TIssue::Garde;
 }
 
 // Keep only V, then throw die 1 when it shows V, otherwise die 2.
-bool GarderQuatreSurCinq(TEtatJeu &e, int v) {
+TIssue GarderQuatreSurCinq(TEtatJeu &e, int v) {
     GarderSeulement(e, v);
-    RelancerDe(e, De(e, 1) == v ? 1 : 2);
-    return true;
+    RelanceDe(e, De(e, 1) == v ? 1 : 2);
+    return TIssue::Garde;
 }
 
-bool GroupeA(TEtatJeu &e, const TAnalyse &a) {
+TIssue GroupeA(TEtatJeu &e, const TAnalyse &a) {
     if (a.YamOuvert)
         return Marque(e, LigneYam);
     if (Libre(e, LigneCarre) || Libre(e, LigneBrelan)) {
         const int r = Libre(e, LigneCarre) ? LigneCarre : LigneBrelan;
         auto relance = [&] {
-            FixerTous(e, 1);
-            RelancerDe(e, 1);
+            Fixe(e, 1);
+            RelanceDe(e, 1);
             if (r == LigneBrelan)
-                RelancerDe(e, 2);
-            return true;
+                RelanceDe(e, 2);
+            return TIssue::Garde;
         };
         if (a.SommeHaute)
             return Marque(e, r);
@@ -146,10 +173,10 @@ bool GroupeA(TEtatJeu &e, const TAnalyse &a) {
         return Marque(e, LigneChance);
     if (Libre(e, a.V))
         return Marque(e, a.V);
-    return false;
+    return TIssue::Aucune;
 }
 
-bool GroupeB(TEtatJeu &e, const TAnalyse &a) {
+TIssue GroupeB(TEtatJeu &e, const TAnalyse &a) {
     if (a.YamOuvert && a.Lancers)
         return GarderSeulement(e, a.V);
     if (Libre(e, LigneCarre) || Libre(e, LigneBrelan)) {
@@ -160,8 +187,8 @@ bool GroupeB(TEtatJeu &e, const TAnalyse &a) {
             if (!a.Lancers)
                 return Marque(e, r);
             GarderSeulement(e, a.V);
-            RelancerDe(e, r == LigneBrelan && De(e, 1) == a.V ? 1 : 2);
-            return true;
+            RelanceDe(e, r == LigneBrelan && De(e, 1) == a.V ? 1 : 2);
+            return TIssue::Garde;
         }
         if (a.Milieu) {
             if (Libre(e, LigneFull) && a.Lancers)
@@ -175,10 +202,10 @@ bool GroupeB(TEtatJeu &e, const TAnalyse &a) {
         return Marque(e, LigneChance);
     if (Libre(e, a.V))
         return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, a.V);
-    return false;
+    return TIssue::Aucune;
 }
 
-bool GroupeC(TEtatJeu &e, const TAnalyse &a) {
+TIssue GroupeC(TEtatJeu &e, const TAnalyse &a) {
     if (a.Paire && e.NumTour > e.TourSeuilBas && Libre(e, LigneFull))
         return Marque(e, LigneFull);
     if ((Libre(e, LigneCarre) || a.YamOuvert) && a.Lancers)
@@ -202,16 +229,16 @@ bool GroupeC(TEtatJeu &e, const TAnalyse &a) {
         return Marque(e, LigneFull);
     if (Libre(e, a.V))
         return a.Lancers ? GarderSeulement(e, a.V) : Marque(e, a.V);
-    return false;
+    return TIssue::Aucune;
 }
 
 // Keep all but the pair dice the run rules throw: one of V1, and one of V2 with two pairs.
 void GarderToutSaufPaires(TEtatJeu &e, const TAnalyse &a) {
-    FixerTous(e, 1);
+    Fixe(e, 1);
     if (a.Paire)
-        RelancerUnDe(e, a.V1);
+        RelanceUnDe(e, a.V1);
     if (a.DeuxPaires)
-        RelancerUnDe(e, a.V2);
+        RelanceUnDe(e, a.V2);
 }
 
 // A wish that throws nothing would be refused by the throw and come back unchanged:
@@ -221,21 +248,20 @@ bool JetteAuMoinsUnDe(TEtatJeu &e, const Tableau1<std::uint8_t, 5> &avant) {
         if (e.DesAGarder[i] == 0)
             return true;
     e.DesAGarder = avant;
-    e.EtapeOrdi = 4;
     return false;
 }
 
-bool GroupeE(TEtatJeu &e, const TAnalyse &a) {
+TIssue GroupeE(TEtatJeu &e, const TAnalyse &a) {
     if (a.SommeHaute && Libre(e, LigneChance))
         return Marque(e, LigneChance);
     if (a.Lancers) {
-        FixerTous(e, 0);
+        Fixe(e, 0);
         for (int f = 6; f >= 1; --f)
             if (Libre(e, f) && Presente(a, f)) {
-                GarderFace(e, f);
+                GardeFace(e, f);
                 break;
             }
-        return true;
+        return TIssue::Garde;
     }
     if (a.Paire && Libre(e, a.V1))
         return Marque(e, a.V1);
@@ -244,26 +270,26 @@ bool GroupeE(TEtatJeu &e, const TAnalyse &a) {
     return Marque(e, LigneDeSacrifice(e));
 }
 
-bool GroupeD(TEtatJeu &e, const TAnalyse &a) {
+TIssue GroupeD(TEtatJeu &e, const TAnalyse &a) {
     if (a.Grande && Libre(e, LigneGrande))
         return Marque(e, LigneGrande);
     if (a.Grande && Libre(e, LignePetite))
         return Marque(e, LignePetite);
     if (a.Petite && Libre(e, LigneGrande) && a.Lancers) {
         if (a.Paire) {
-            FixerTous(e, 1);
-            RelancerUnDe(e, a.V1);
-            return true;
+            Fixe(e, 1);
+            RelanceUnDe(e, a.V1);
+            return TIssue::Garde;
         }
         if (a.SortePetite == 1) {
-            FixerTous(e, 1);
-            RelancerUnDe(e, 6);
-            return true;
+            Fixe(e, 1);
+            RelanceUnDe(e, 6);
+            return TIssue::Garde;
         }
         if (a.SortePetite == 3) {
-            FixerTous(e, 1);
-            RelancerUnDe(e, 1);
-            return true;
+            Fixe(e, 1);
+            RelanceUnDe(e, 1);
+            return TIssue::Garde;
         }
     }
     if (a.Petite && Libre(e, LignePetite))
@@ -272,49 +298,49 @@ bool GroupeD(TEtatJeu &e, const TAnalyse &a) {
         return GroupeE(e, a);
 
     if (a.SorteTrou != 0 && Libre(e, LigneGrande)) {
-        FixerTous(e, 1);
-        RelancerUnDe(e, a.Paire ? a.V1 : a.SorteTrou == 1 ? 6 : 1);
-        return true;
+        Fixe(e, 1);
+        RelanceUnDe(e, a.Paire ? a.V1 : a.SorteTrou == 1 ? 6 : 1);
+        return TIssue::Garde;
     }
     if (a.SorteTrou != 0 && Libre(e, LignePetite)) {
-        FixerTous(e, 1);
-        RelancerUnDe(e, a.Paire ? a.V1 : 6);
-        RelancerUnDe(e, a.SorteTrou); // face 1 for 1-2-4-5, face 2 for 2-3-5-6
-        return true;
+        Fixe(e, 1);
+        RelanceUnDe(e, a.Paire ? a.V1 : 6);
+        RelanceUnDe(e, a.SorteTrou); // face 1 for 1-2-4-5, face 2 for 2-3-5-6
+        return TIssue::Garde;
     }
     const Tableau1<std::uint8_t, 5> avant = e.DesAGarder;
     if (a.SorteSuite3 != 0 && Libre(e, LigneGrande)) {
         GarderToutSaufPaires(e, a);
         if (a.SorteSuite3 == 1 && Presente(a, 6))
-            RelancerFace(e, 6);
+            RelanceFace(e, 6);
         if (a.SorteSuite3 == 4 && Presente(a, 1))
-            RelancerFace(e, 1);
+            RelanceFace(e, 1);
         if (JetteAuMoinsUnDe(e, avant))
-            return true;
+            return TIssue::Garde;
     }
     if (a.SorteSuite3 != 0 && Libre(e, LignePetite)) {
         GarderToutSaufPaires(e, a);
         const int k = a.SorteSuite3;
         if (k == 1 && Presente(a, 6))
-            RelancerUnDe(e, 6);
+            RelanceUnDe(e, 6);
         if (k == 1 && Presente(a, 5))
-            RelancerUnDe(e, 5);
+            RelanceUnDe(e, 5);
         if (k == 2 && Presente(a, 6))
-            RelancerUnDe(e, 6);
+            RelanceUnDe(e, 6);
         if (k == 3 && Presente(a, 1))
-            RelancerUnDe(e, 1);
+            RelanceUnDe(e, 1);
         if (k == 4 && Presente(a, 2))
-            RelancerUnDe(e, 2);
+            RelanceUnDe(e, 2);
         if (k == 4 && Presente(a, 1))
-            RelancerUnDe(e, 1);
+            RelanceUnDe(e, 1);
         if (JetteAuMoinsUnDe(e, avant))
-            return true;
+            return TIssue::Garde;
     }
     if (a.DeuxPaires && Libre(e, LigneFull) && a.Somme < 20 && e.NumTour > e.TourSeuilBas) {
-        FixerTous(e, 0);
-        GarderFace(e, a.V1);
-        GarderFace(e, a.V2);
-        return true;
+        Fixe(e, 0);
+        GardeFace(e, a.V1);
+        GardeFace(e, a.V2);
+        return TIssue::Garde;
     }
     if (a.YamOuvert) {
         if (a.Paire && Libre(e, a.V1))
@@ -335,12 +361,12 @@ bool GroupeD(TEtatJeu &e, const TAnalyse &a) {
     if (a.DeuxPaires && Libre(e, a.V2))
         return GarderSeulement(e, a.V2);
     if (Libre(e, LigneChance)) {
-        FixerTous(e, 0);
-        GarderFace(e, 6);
-        GarderFace(e, 5);
+        Fixe(e, 0);
+        GardeFace(e, 6);
+        GardeFace(e, 5);
         if (Presente(a, 1) || Presente(a, 2) || Presente(a, 3))
-            GarderFace(e, 4);
-        return true;
+            GardeFace(e, 4);
+        return TIssue::Garde;
     }
     return GroupeE(e, a);
 }
@@ -348,36 +374,28 @@ bool GroupeD(TEtatJeu &e, const TAnalyse &a) {
 } // namespace
 
 void FixerTous(TEtatJeu &e, std::uint8_t v) {
-    e.DesAGarder.remplir(v);
-    e.EtapeOrdi = 3;
+    Fixe(e, v);
+    e.EtapeOrdi = EtapeBouger;
 }
 
 void RelancerDe(TEtatJeu &e, int n) {
-    e.DesAGarder[I(n)] = 0;
-    e.EtapeOrdi = 3;
+    RelanceDe(e, n);
+    e.EtapeOrdi = EtapeBouger;
 }
 
 void RelancerUnDe(TEtatJeu &e, int f) {
-    for (std::size_t i = 1; i <= 5; ++i)
-        if (e.Des[i].Valeur == f) {
-            e.DesAGarder[i] = 0;
-            break;
-        }
-    e.EtapeOrdi = 3;
+    RelanceUnDe(e, f);
+    e.EtapeOrdi = EtapeBouger;
 }
 
 void RelancerFace(TEtatJeu &e, int f) {
-    for (std::size_t i = 1; i <= 5; ++i)
-        if (e.Des[i].Valeur == f)
-            e.DesAGarder[i] = 0;
-    e.EtapeOrdi = 3;
+    RelanceFace(e, f);
+    e.EtapeOrdi = EtapeBouger;
 }
 
 void GarderFace(TEtatJeu &e, int f) {
-    for (std::size_t i = 1; i <= 5; ++i)
-        if (e.Des[i].Valeur == f)
-            e.DesAGarder[i] = 1;
-    e.EtapeOrdi = 3;
+    GardeFace(e, f);
+    e.EtapeOrdi = EtapeBouger;
 }
 
 int LigneDeSacrifice(const TEtatJeu &e) {
@@ -387,20 +405,32 @@ int LigneDeSacrifice(const TEtatJeu &e) {
     return 0;
 }
 
-void Reflexion(TEtatJeu &e) {
-    e.EtapeOrdi = 4;
-    if (e.NumTour == 13 && e.NumLancer == 4) {
-        Marque(e, LigneDeSacrifice(e));
-        return;
+TDecision DecisionOrdi(TEtatJeu &e) {
+    TIssue issue = TIssue::Aucune;
+    if (e.NumTour == 13 && e.NumLancer == LancersEpuises) {
+        issue = Marque(e, LigneDeSacrifice(e));
+    } else {
+        const TAnalyse a = Analyse(e);
+        if (a.Serie == 5)
+            issue = GroupeA(e, a);
+        if (issue == TIssue::Aucune && a.Serie == 4)
+            issue = GroupeB(e, a);
+        if (issue == TIssue::Aucune && a.Serie == 3)
+            issue = GroupeC(e, a);
+        if (issue == TIssue::Aucune)
+            issue = GroupeD(e, a);
     }
-    const TAnalyse a = Analyse(e);
-    if (a.Serie == 5 && GroupeA(e, a))
-        return;
-    if (a.Serie == 4 && GroupeB(e, a))
-        return;
-    if (a.Serie == 3 && GroupeC(e, a))
-        return;
-    GroupeD(e, a);
+    TDecision d;
+    d.Marquer = issue != TIssue::Garde;
+    d.Ligne = d.Marquer ? e.LigneChoisie : 0;
+    d.Garder = e.DesAGarder;
+    return d;
+}
+
+TDecision Reflexion(TEtatJeu &e) {
+    const TDecision d = DecisionOrdi(e);
+    e.EtapeOrdi = EtapeApres(d);
+    return d;
 }
 
 void AppareilleVoeux(TEtatJeu &e) {

@@ -16,7 +16,8 @@ inline constexpr Tableau1<std::uint8_t, 13> OrdreSacrifice{
 // that order from a freshly reseeded source, as every new sheet draws them.
 void TireSeuils(TEtatJeu &e, IHasard &hasard);
 
-// The five actions on the wishes DesAGarder (1 set aside, 0 thrown); each sets EtapeOrdi to 3.
+// The five actions on the wishes DesAGarder (1 set aside, 0 thrown); each moves EtapeOrdi on
+// to EtapeBouger, as a decision to keep dice does.
 void FixerTous(TEtatJeu &e, std::uint8_t v);
 void RelancerDe(TEtatJeu &e, int n);
 void RelancerUnDe(TEtatJeu &e, int f); // the lowest-numbered die showing f, if any
@@ -27,14 +28,32 @@ void GarderFace(TEtatJeu &e, int f);
 // 0 when the column is full.
 int LigneDeSacrifice(const TEtatJeu &e);
 
+// What the computer decides after a throw: score a row, or set DesAGarder aside and throw
+// the others.
+struct TDecision {
+    bool Marquer = false;
+    int Ligne = 0; // the row to score, when Marquer
+    Tableau1<std::uint8_t, 5> Garder;
+    friend bool operator==(const TDecision &, const TDecision &) = default;
+};
+
+// The computer's step once it has decided: score the row, or move the dice first.
+constexpr TEtapeOrdi EtapeApres(const TDecision &d) {
+    return d.Marquer ? EtapeMarquer : EtapeBouger;
+}
+
 // Decides after a throw, from the faces, the current player's column, NumTour,
-// NumLancer and the three thresholds: either LigneChoisie is set and EtapeOrdi is 4,
-// or DesAGarder holds the dice to set aside and EtapeOrdi is 3. Keeps nothing between
-// calls; NbParFace is left as the last scoring test counted it.
+// NumLancer and the three thresholds, and leaves the choice where the computer's turn
+// reads it: LigneChoisie when it scores, DesAGarder when it keeps dice. Keeps nothing
+// between calls; NbParFace is left as the last scoring test counted it.
 // Expects a free row in the current column and NumLancer 2..4.
 // A wish always leaves at least one die to throw: a rule that would throw none
 // gives the decision to the next rule, since the same dice would bring it back.
-void Reflexion(TEtatJeu &e);
+TDecision DecisionOrdi(TEtatJeu &e);
+
+// The computer's thinking step: DecisionOrdi, then EtapeOrdi moves on to the step the
+// decision calls for (EtapeApres).
+TDecision Reflexion(TEtatJeu &e);
 
 // Before dice are moved to meet the wishes: a die that should go back to the mat
 // trades its wish with a twin that should go aside, and the other way round, so that

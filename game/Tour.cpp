@@ -60,16 +60,13 @@ bool CaseLibreCliquee(const TEtatJeu &e, int ligne) {
     return LignesY[k] == e.ZoneHaut && e.Scores[k][e.JoueurCourant] == CaseVide;
 }
 
-bool JoueurCourantEst(const TEtatJeu &e, std::string_view nom) {
-    const int j = e.JoueurCourant;
-    return j >= 1 && j <= MaxJoueurs && e.Joueurs[static_cast<std::size_t>(j)] == nom;
-}
-
 bool TourOrdinateurDu(const TEtatJeu &e) {
-    return !e.JeuAuto && (JoueurCourantEst(e, "YAM") || e.EtapeOrdi == 5);
+    return !e.JeuAuto && (JoueurCourantEst(e, NomOrdinateur) || e.EtapeOrdi == EtapeRetour);
 }
 
-bool EstDemonstration(const TEtatJeu &e) { return e.Joueurs[1] == "YAM" && e.Joueurs[2] == "TOP"; }
+bool EstDemonstration(const TEtatJeu &e) {
+    return e.Joueurs[1] == NomOrdinateur && e.Joueurs[2] == NomRecord;
+}
 
 int JoueurSuivant(const TEtatJeu &e, int joueur) {
     const int dernier = std::min<int>(e.NbJoueurs, MaxJoueurs);
@@ -82,7 +79,7 @@ int JoueurSuivant(const TEtatJeu &e, int joueur) {
 }
 
 TSuiteTour PasseLeTour(TEtatJeu &e, bool TourEnPlus) {
-    e.NumLancer = 5;
+    e.NumLancer = TourMarque;
     TSuiteTour s;
     s.TourEnPlus = TourEnPlus;
     if (!TourEnPlus) {
@@ -100,17 +97,95 @@ TSuiteTour PasseLeTour(TEtatJeu &e, bool TourEnPlus) {
     return s;
 }
 
-TClicFeuille ClicSurFeuille(TEtatJeu &e) {
+TClicFeuille MarqueSousPointeur(TEtatJeu &e) {
     TClicFeuille c;
-    if (e.NumLancer == 5)
+    if (e.NumLancer == TourMarque)
         return c;
     c.Ligne = LigneSousSouris(e);
-    if (c.Ligne == 0)
+    // Whichever column was clicked, the score goes to the current player.
+    if (c.Ligne == 0 || e.JoueurCourant < 1 || e.JoueurCourant > MaxJoueurs)
         return c;
     c.Ignore = false;
     c.Joueur = e.JoueurCourant;
     c.Marque = MarqueLigne(e, c.Ligne);
-    if (c.Marque.CaseRemplie)
-        c.Suite = PasseLeTour(e, c.Marque.TourEnPlus);
     return c;
+}
+
+TSuiteTour FinitTour(TEtatJeu &e, bool TourEnPlus) {
+    e.NumLancer = TourMarque;
+    e.DeDeCote.remplir(0);
+    return PasseLeTour(e, TourEnPlus);
+}
+
+TClicFeuille ClicSurFeuille(TEtatJeu &e) {
+    TClicFeuille c = MarqueSousPointeur(e);
+    if (c.Marque.CaseRemplie)
+        c.Suite = FinitTour(e, c.Marque.TourEnPlus);
+    return c;
+}
+
+bool NouvelleFeuilleDue(const TEtatJeu &e) { return e.NumTour == 14 && e.JoueurCourant == 1; }
+
+TOuvertureJet OuvreJet(TEtatJeu &e) {
+    TOuvertureJet o;
+    if (e.NumLancer == TourMarque) {
+        e.NumLancer = PremierLancer;
+        e.DesEnJeu = 5;
+        e.DeDeCote.remplir(0);
+        o.NouveauTour = true;
+    }
+    if (e.DesEnJeu == 0)
+        o.Message = MessageAucunDe;
+    return o;
+}
+
+void CompteJet(TEtatJeu &e) {
+    ++e.NumLancer;
+    e.EtapeOrdi = EtapeReflechir;
+}
+
+TGesteDe PrendDe(TEtatJeu &e, std::int32_t x, std::int32_t y) {
+    TGesteDe g;
+    if (!DansZoneTapis(e.NbJoueurs, x, y) || e.NumLancer == TourMarque)
+        return g;
+    if (e.NumLancer == LancersEpuises) {
+        g.Message = MessageCombinaison;
+        return g;
+    }
+    const auto de = DeSousPointeur(e, x, y);
+    if (!de || !MetDeCote(e, *de))
+        return g;
+    g.Fait = true;
+    g.De = *de;
+    return g;
+}
+
+TGesteDe RendDe(TEtatJeu &e, std::int32_t x, std::int32_t y) {
+    TGesteDe g;
+    const auto place = PlaceDuBac(x, y);
+    if (!place)
+        return g;
+    if (e.NumLancer == LancersEpuises) {
+        g.Message = MessageCombinaison;
+        return g;
+    }
+    const int n = *place;
+    if (e.DeDeCote[static_cast<std::size_t>(n)] == 0 || e.NumLancer > TroisiemeLancer)
+        return g;
+    const auto ancre = BlocDuDe(e, n);
+    if (!ancre || !RemetSurTapis(e, {n, *ancre}))
+        return g;
+    g.Fait = true;
+    g.De = {n, *ancre};
+    return g;
+}
+
+bool PrendColonneOrdi(TEtatJeu &e, bool ReprendAuLancer) {
+    if (!JoueurCourantEst(e, NomOrdinateur))
+        return false;
+    e.Joueurs[e.JoueurCourant] = NomRemplace;
+    e.JeuAuto = false;
+    if (ReprendAuLancer)
+        e.EtapeOrdi = EtapeLancer;
+    return true;
 }

@@ -1,8 +1,10 @@
-// A click on the score sheet: the row under the pointer, the turn passed on, the end of the game.
+// A turn as the person, the computer and the lab play it: the throw's bookkeeping, the dice
+// set aside and back, the row scored, the turn passed on, the column taken over.
 #pragma once
 
 #include "Etat.h"
 #include "Regles.h"
+#include "Tapis.h"
 
 #include <cstdint>
 #include <string_view>
@@ -35,7 +37,47 @@ bool CaseLibreCliquee(const TEtatJeu &e, int ligne);
 
 // Joueurs[JoueurCourant] is exactly this name (false when the index is outside the roster,
 // as a file edited by hand may leave it).
-bool JoueurCourantEst(const TEtatJeu &e, std::string_view nom);
+// Inline: the computer's steps ask it at each step, thousands of times a second in the lab.
+inline bool JoueurCourantEst(const TEtatJeu &e, std::string_view nom) {
+    const int j = e.JoueurCourant;
+    return j >= 1 && j <= MaxJoueurs && e.Joueurs[static_cast<std::size_t>(j)] == nom;
+}
+
+// Told when the three throws are made and the press was on the cup, the mat or the tray, and
+// when a throw finds every die set aside.
+inline constexpr const char *MessageCombinaison = "Cliquez une combinaison du tableau !";
+inline constexpr const char *MessageAucunDe = "Il n'y a aucun dé en jeux !";
+
+// The throw, in the order the cup plays it. A new sheet comes first when the game is over and
+// player 1 throws; then no throw after the third (LancersEpuises).
+bool NouvelleFeuilleDue(const TEtatJeu &e);
+
+// Opens the throw once the cup is shown: after a scored turn a new turn starts with five dice
+// and the tray emptied (NouveauTour); with every die set aside there is nothing to throw: the
+// throw ends there and Message says why.
+struct TOuvertureJet {
+    bool NouveauTour = false;
+    const char *Message = nullptr;
+};
+TOuvertureJet OuvreJet(TEtatJeu &e);
+
+// The dice have landed: the throw counts, and a computer decides next.
+void CompteJet(TEtatJeu &e);
+
+// A press on the mat (PrendDe) or on the tray (RendDe) at a window point: the die moved
+// (Fait) with its block, or a message, or nothing at all.
+struct TGesteDe {
+    bool Fait = false;
+    TDeSurTapis De;
+    const char *Message = nullptr;
+};
+TGesteDe PrendDe(TEtatJeu &e, std::int32_t x, std::int32_t y);
+TGesteDe RendDe(TEtatJeu &e, std::int32_t x, std::int32_t y);
+
+// The current column, the computer's, passes to the person playing it (NomRemplace): the
+// computer's turn stops, and with ReprendAuLancer its next step is a throw, as when the cup
+// took it. False, and nothing changed, when the current column is not the computer's.
+bool PrendColonneOrdi(TEtatJeu &e, bool ReprendAuLancer);
 
 // A computer turn is due: the current column is the computer's, or its last step (the
 // pointer back to the cup) is still to come, and no turn is running.
@@ -69,7 +111,7 @@ TSuiteTour PasseLeTour(TEtatJeu &e, bool TourEnPlus);
 
 // Everything a click on the sheet decides (Affiche_Score), pointer already in SourisX and
 // SourisY. When Ignore is set nothing happened and nothing is said: the turn was already
-// scored, or the click fell outside both blocks.
+// scored, the click fell outside both blocks, or the current column is outside the sheet.
 struct TClicFeuille {
     bool Ignore = true;
     int Ligne = 0;    // the row clicked, 1..13
@@ -78,4 +120,12 @@ struct TClicFeuille {
     TSuiteTour Suite; // only when Marque.CaseRemplie
 };
 
+// The two halves of a scored click, between which the window draws the cell and says the
+// message. MarqueSousPointeur writes the cell and the totals; once a cell was written,
+// FinitTour closes the turn: the tray emptied, the turn passed. Gathering the dice on the mat
+// (RangeDes) is left to whoever shows the mat: the lab's games have none to gather.
+TClicFeuille MarqueSousPointeur(TEtatJeu &e);
+TSuiteTour FinitTour(TEtatJeu &e, bool TourEnPlus);
+
+// Both halves at once, for whoever draws nothing.
 TClicFeuille ClicSurFeuille(TEtatJeu &e);

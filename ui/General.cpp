@@ -220,13 +220,10 @@ void TCadreGeneral::Test_si_lance() {
     if (!AppuiAccepte(TBouton::Gobelet))
         return;
     const TPauseMinuterie pause(Timer1);
-    if (Jeu.NumLancer == 4) {
-        AfficheMessage("Cliquez une combinaison du tableau !");
-    } else if (JoueurCourantEst("YAM")) {
+    if (Jeu.NumLancer == LancersEpuises) {
+        AfficheMessage(QString::fromUtf8(MessageCombinaison));
+    } else if (PrendColonneOrdi(Jeu, true)) {
         // A person takes the computer's column over, and sees it renamed at once.
-        Jeu.Joueurs[Jeu.JoueurCourant] = "XXX";
-        Jeu.JeuAuto = false;
-        Jeu.EtapeOrdi = 1;
         Signale_joueur();
     } else {
         Jeu.LancerEnCours = true;

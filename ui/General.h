@@ -3,6 +3,7 @@
 
 #include "Boutons.h"
 #include "Etat.h"
+#include "Ordinateur.h"
 #include "Pixigne.h"
 #include "Toile.h"
 #include "Tour.h"
@@ -149,10 +150,8 @@ class TCadreGeneral : public QWidget {
     void CacheFlecheOrdi();
     std::optional<QPoint> pointeurOrdi_; // the computer's own pointer, window coordinates
     QWidget *flecheOrdi_ = nullptr;
-    // Steps of the computer since the sheet last changed, and what the sheet was then: a
-    // turn that keeps missing its targets ends instead of running for ever.
-    int etapesSansMarque_ = 0;
-    std::size_t empreinteFeuille_ = 0;
+    // A turn that keeps missing its targets ends instead of running for ever.
+    TVeilleOrdi veilleOrdi_;
 };
 
 extern TCadreGeneral *CadreGeneral;

@@ -6,24 +6,18 @@
 #include "Tour.h"
 
 void TCadreGeneral::Affiche_Score() {
-    if (Jeu.NumLancer == 5)
-        return;
     LitSouris();
-    const int ligne = LigneSousSouris(Jeu);
-    if (ligne == 0)
+    const TClicFeuille clic = MarqueSousPointeur(Jeu);
+    if (clic.Ignore)
         return;
-    // Whichever column was clicked, the score goes to the current player.
-    const int joueur = Jeu.JoueurCourant;
-    if (joueur < 1 || joueur > MaxJoueurs)
-        return;
-    const auto j = static_cast<std::size_t>(joueur);
-    const int X = (joueur - 1) * 29 + 81;
-    const TMarque m = MarqueLigne(Jeu, ligne);
+    const TMarque &m = clic.Marque;
     if (!m.CaseRemplie) {
         if (m.Message)
             AfficheMessage(QString::fromUtf8(m.Message));
         return;
     }
+    const auto j = static_cast<std::size_t>(clic.Joueur);
+    const int X = (clic.Joueur - 1) * 29 + 81;
     const auto ecrite = static_cast<std::size_t>(m.LigneEcrite);
     Jeu.ZoneHaut = LignesY[ecrite];
     Inscrit_Valeur(X, Jeu.Scores[ecrite][j]);
@@ -42,9 +36,8 @@ void TCadreGeneral::Affiche_Score() {
     Jeu.ZoneHaut = YScore;
     Inscrit_Valeur(X, Jeu.Totaux[j]);
 
-    Jeu.NumLancer = 5;
+    const TSuiteTour suite = FinitTour(Jeu, m.TourEnPlus);
     Range_des();
-    const TSuiteTour suite = PasseLeTour(Jeu, m.TourEnPlus);
     if (suite.Palmares) {
         Resultats();
         return;

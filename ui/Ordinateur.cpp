@@ -4,19 +4,20 @@
 #include "Etat.h"
 #include "Glisse.h"
 #include "Horloge.h"
+#include "Ordinateur.h"
 #include "Pompe.h"
 #include "Souris.h"
 #include "Stopyam.h"
 #include "Strategie.h"
 #include "Systeme.h"
 #include "Tapis.h"
+#include "Tour.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
 
-#include <functional>
 #include <vector>
 
 namespace {
@@ -25,31 +26,6 @@ constexpr double DureePasseMs = 1.2;
 // Between two frames of the screen nothing of a glide can be seen: the passes whose time has
 // come are made at once, and the glide sleeps till the next frame, handling what arrives.
 constexpr double TrameMs = 1000.0 / 60;
-
-// Passes of Mouvement that may end with the wishes still unmet, each gliding on from where
-// the last one stopped; then the throw goes ahead with the dice as they lie.
-constexpr int RepetitionsMouvement = 8;
-
-// A turn takes ten steps at most (1, 2, 3 three times over, then 4 and 5); a computer that has
-// run this many steps without the sheet changing keeps missing its targets.
-constexpr int EtapesSansMarqueMax = 60;
-
-// The sheet as it stands: any score written changes it.
-std::size_t EmpreinteFeuille() {
-    std::size_t h = 1469;
-    for (std::size_t l = 1; l <= NbLignesScore; ++l)
-        for (std::size_t j = 1; j <= MaxJoueurs; ++j)
-            h = h * 1000003u ^ std::hash<std::int32_t>{}(Jeu.Scores[l][j]);
-    return h * 1000003u ^ (static_cast<std::size_t>(Jeu.JoueurCourant) << 8 | Jeu.NumTour);
-}
-
-// Every die lies where its wish wants it: aside when kept, on the mat when thrown.
-bool VoeuxExauces() {
-    for (std::size_t i = 1; i <= 5; ++i)
-        if ((Jeu.DesAGarder[i] != 0) != (Jeu.DeDeCote[i] != 0))
-            return false;
-    return true;
-}
 
 // A person pressed the button during a glide: they may take the column over.
 void DemandeRemplacement(TCadreGeneral &cadre) {
@@ -60,8 +36,7 @@ void DemandeRemplacement(TCadreGeneral &cadre) {
     Jeu.ModeQuitter = false;
     QuitterBox1->exec();
     if (Jeu.ModeQuitter) {
-        Jeu.Joueurs[Jeu.JoueurCourant] = "XXX";
-        Jeu.JeuAuto = false;
+        PrendColonneOrdi(Jeu, false);
         cadre.Signale_joueur();
     }
     Jeu.ModeQuitter = true;
@@ -85,78 +60,46 @@ QPixmap DessinFleche() {
 void TCadreGeneral::Ordinateur() {
     // The turn is no longer the computer's (a person scored for it, a new game): the loop that
     // runs the steps must end, so JeuAuto goes down with it.
-    if (!JoueurCourantEst("YAM") && Jeu.EtapeOrdi != 5) {
-        Jeu.JeuAuto = false;
+    if (!OrdinateurJoue(Jeu)) {
         CacheFlecheOrdi();
         return;
     }
-    Jeu.JeuAuto = true;
-
-    if (const std::size_t e = EmpreinteFeuille(); e != empreinteFeuille_) {
-        empreinteFeuille_ = e;
-        etapesSansMarque_ = 0;
-    }
-    if (++etapesSansMarque_ > EtapesSansMarqueMax) {
-        // The computer keeps missing what it aims at: it hands its column to the person, as
-        // the cup would, rather than play on without end.
-        etapesSansMarque_ = 0;
-        if (JoueurCourantEst("YAM"))
-            Jeu.Joueurs[Jeu.JoueurCourant] = "XXX";
-        Jeu.JeuAuto = false;
-        Jeu.EtapeOrdi = 1;
+    if (veilleOrdi_.Egare(Jeu)) {
+        // The computer keeps missing what it aims at: it has handed its column to the person
+        // rather than play on without end.
         Signale_joueur();
         CacheFlecheOrdi();
         return;
     }
 
-    // A file edited by hand may hold any step: the turn starts with a throw.
-    if (Jeu.EtapeOrdi < 1 || Jeu.EtapeOrdi > 5)
-        Jeu.EtapeOrdi = 1;
-    // A turn resumed after a start has no chosen row yet: the computer decides again.
-    if (Jeu.EtapeOrdi == 4 && (Jeu.LigneChoisie < 1 || Jeu.LigneChoisie > 14))
-        Jeu.EtapeOrdi = 2;
-
-    switch (Jeu.EtapeOrdi) {
-    case 1:
-        Deplace_Mouse(CibleGobelet.X, CibleGobelet.Y);
+    const TPasOrdi pas = PasOrdi(Jeu);
+    switch (pas.Etape) {
+    case EtapeLancer:
+        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
         // A take-over during the glide still throws, for the person, where the pointer is.
         LitSouris();
         Lance();
-        Jeu.EtapeOrdi = Jeu.JeuAuto ? 2 : 1;
         break;
-    case 2:
-        Deplace_Mouse(CibleRepos.X, CibleRepos.Y);
+    case EtapeReflechir:
+        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
         MontreCurseurAide();
         Reflexion(Jeu);
-        Delai(2000);
+        Delai(PauseReflexionMs);
         RetireCurseurAide();
         break;
-    case 3:
+    case EtapeBouger:
         Mouvement();
-        if (Jeu.JeuAuto)
-            Jeu.EtapeOrdi = 1;
-        else if (Jeu.EtapeOrdi != 1)
-            Jeu.EtapeOrdi = 2;
         break;
-    case 4: {
-        const TPointFenetre cellule = CibleFeuille(Jeu.LigneChoisie, Jeu.JoueurCourant);
-        Deplace_Mouse(cellule.X, cellule.Y);
+    case EtapeMarquer:
+        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
         LitSouris();
         Affiche_Score();
-        if (Jeu.JeuAuto)
-            Jeu.EtapeOrdi = 5;
-        else if (Jeu.EtapeOrdi != 1)
-            Jeu.EtapeOrdi = 2;
+        break;
+    case EtapeRetour:
+        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
         break;
     }
-    case 5:
-        Deplace_Mouse(CibleGobelet.X, CibleGobelet.Y);
-        Jeu.JeuAuto = false;
-        Jeu.EtapeOrdi = 1;
-        break;
-    default:
-        break;
-    }
+    FinPasOrdi(Jeu, pas.Etape);
     if (!Jeu.JeuAuto)
         CacheFlecheOrdi();
 }
@@ -185,7 +128,7 @@ void TCadreGeneral::Deplace_Mouse(std::int32_t X, std::int32_t Y) {
         PoseSourisOrdi(points);
         // Only the computer's own column can be taken over: at the last step the turn has
         // passed on already, and the player who has it now is nobody's to rename.
-        if (JoueurCourantEst("YAM") && (Souris().BoutonGauche() || Souris().PrendAppui()))
+        if (JoueurCourantEst(NomOrdinateur) && (Souris().BoutonGauche() || Souris().PrendAppui()))
             DemandeRemplacement(*this);
         TraiteMessages();
         if (glisse.Arretee() || !Jeu.JeuAuto || Fermeture())
@@ -202,29 +145,19 @@ void TCadreGeneral::Mouvement() {
     for (int passe = 0; passe < RepetitionsMouvement && Jeu.JeuAuto && !Fermeture(); ++passe) {
         AppareilleVoeux(Jeu);
         for (int n = 1; n <= 5; ++n) {
-            const std::optional<TCase> ancre = BlocDuDe(Jeu, n);
-            if (!ancre)
+            const std::optional<TDeplacementDe> deplacement = DeplacementDe(Jeu, n);
+            if (!deplacement)
                 continue;
-            const int c = ancre->Colonne, r = ancre->Ligne;
-            const auto i = static_cast<std::size_t>(n);
-            if (!Jeu.DesAGarder[i] && Jeu.Case(c - 1, r) == CaseGardee) {
-                const TPointFenetre bac = CibleBac(n);
-                Deplace_Mouse(bac.X, bac.Y);
-                if (!Jeu.JeuAuto)
-                    return;
-                LitSouris();
-                Repose();
-            }
-            if (Jeu.DesAGarder[i] && Jeu.Case(c - 1, r) == CaseSurTapis) {
-                const TPointFenetre de = CibleDe(c, r);
-                Deplace_Mouse(de.X, de.Y);
-                if (!Jeu.JeuAuto)
-                    return;
-                LitSouris();
+            Deplace_Mouse(deplacement->Cible.X, deplacement->Cible.Y);
+            if (!Jeu.JeuAuto)
+                return;
+            LitSouris();
+            if (deplacement->Ecarter)
                 Efface();
-            }
+            else
+                Repose();
         }
-        if (VoeuxExauces())
+        if (VoeuxExauces(Jeu))
             return;
     }
 }

@@ -7,14 +7,13 @@
 #include "Lancer.h"
 #include "Pompe.h"
 #include "Tapis.h"
+#include "Tour.h"
 
 namespace {
 
 constexpr int XGobelet = 461, YGobelet = 305;
 // Where the cup goes while the computer's full cup shows in its place.
 constexpr int XGobeletCache = 1000;
-
-const char *const MessageCombinaison = "Cliquez une combinaison du tableau !";
 
 } // namespace
 
@@ -31,9 +30,9 @@ void TCadreGeneral::Lance() {
 }
 
 void TCadreGeneral::DerouleLancer() {
-    if (Jeu.NumTour == 14 && Jeu.JoueurCourant == 1)
+    if (NouvelleFeuilleDue(Jeu))
         InitTableau(false);
-    if (Jeu.NumLancer == 4)
+    if (Jeu.NumLancer == LancersEpuises)
         return;
     // The program may close during any wait below: the throw then stops where it is.
     const auto fermee = [] {
@@ -50,13 +49,11 @@ void TCadreGeneral::DerouleLancer() {
         if (fermee())
             return;
     }
-    if (Jeu.NumLancer == 5) {
-        Jeu.NumLancer = 1;
-        Jeu.DesEnJeu = 5;
+    const TOuvertureJet ouverture = OuvreJet(Jeu);
+    if (ouverture.NouveauTour)
         Videbac();
-    }
-    if (Jeu.DesEnJeu == 0) {
-        AfficheMessage(QStringLiteral("Il n'y a aucun dé en jeux !"));
+    if (ouverture.Message) {
+        AfficheMessage(QString::fromUtf8(ouverture.Message));
         Jeu.LancerEnCours = false;
         return;
     }
@@ -80,8 +77,7 @@ void TCadreGeneral::DerouleLancer() {
         Jeu.FichierMusique = "ivolane.mid";
         bruitage->Envoi2();
     }
-    ++Jeu.NumLancer;
-    Jeu.EtapeOrdi = 2;
+    CompteJet(Jeu);
     PlaceVisage();
     Jeu.LancerEnCours = false;
     // The computer may be the one to play on.
@@ -113,44 +109,29 @@ void TCadreGeneral::Place_des() {
 
 void TCadreGeneral::Efface() {
     LitSouris();
-    if (!DansZoneTapis(Jeu.NbJoueurs, Jeu.SourisX, Jeu.SourisY))
+    const TGesteDe geste = PrendDe(Jeu, Jeu.SourisX, Jeu.SourisY);
+    if (geste.Message)
+        AfficheMessage(QString::fromUtf8(geste.Message));
+    if (!geste.Fait)
         return;
-    if (Jeu.NumLancer == 4) {
-        AfficheMessage(QString::fromUtf8(MessageCombinaison));
-        return;
-    }
-    if (Jeu.NumLancer == 5)
-        return;
-    const auto de = DeSousPointeur(Jeu, Jeu.SourisX, Jeu.SourisY);
-    if (!de)
-        return;
-    if (!MetDeCote(Jeu, *de))
-        return;
-    const int c = de->Ancre.Colonne, r = de->Ancre.Ligne;
+    const TDeSurTapis &de = geste.De;
+    const int c = de.Ancre.Colonne, r = de.Ancre.Ligne;
     Fill_Rect(YDe(r), XDe(c), YDe(r) + 41, XDe(c) + 45, 2);
-    DessineListe(XBac(de->n), YBac, ListeDes, Jeu.Des[static_cast<std::size_t>(de->n)].Valeur - 1);
+    DessineListe(XBac(de.n), YBac, ListeDes, Jeu.Des[static_cast<std::size_t>(de.n)].Valeur - 1);
 }
 
 void TCadreGeneral::Repose() {
     LitSouris();
-    const auto place = PlaceDuBac(Jeu.SourisX, Jeu.SourisY);
-    if (!place)
+    const TGesteDe geste = RendDe(Jeu, Jeu.SourisX, Jeu.SourisY);
+    if (geste.Message)
+        AfficheMessage(QString::fromUtf8(geste.Message));
+    if (!geste.Fait)
         return;
-    if (Jeu.NumLancer == 4) {
-        AfficheMessage(QString::fromUtf8(MessageCombinaison));
-        return;
-    }
-    const int n = *place;
-    const auto i = static_cast<std::size_t>(n);
-    if (Jeu.DeDeCote[i] == 0 || Jeu.NumLancer > 3)
-        return;
-    const auto ancre = BlocDuDe(Jeu, n);
-    if (!ancre)
-        return;
-    if (!RemetSurTapis(Jeu, {n, *ancre}))
-        return;
+    const int n = geste.De.n;
+    const TCase &ancre = geste.De.Ancre;
     Fill_Rect(262, 304 + 37 * n, 297, 339 + 37 * n, 2);
-    DessineListe(XDe(ancre->Colonne), YDe(ancre->Ligne), ListeDes, Jeu.Des[i].Valeur - 1);
+    DessineListe(XDe(ancre.Colonne), YDe(ancre.Ligne), ListeDes,
+                 Jeu.Des[static_cast<std::size_t>(n)].Valeur - 1);
 }
 
 void TCadreGeneral::Range_des() {

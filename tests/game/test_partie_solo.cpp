@@ -103,3 +103,13 @@ TEST(PartieSolo, LaPartieSuivanteRepartDUneFeuilleVide) {
     EXPECT_EQ(b.Total, e.Totaux[1]);
     EXPECT_TRUE(b.SecondYam);
 }
+
+// The solo game runs the computer's steps as the window's heartbeat does: a column that is not
+// the computer's is not played.
+TEST(PartieSolo, SeuleLaColonneDeLOrdinateurJoue) {
+    TEtatJeu e = ColonneOrdi({1, 2, 3}, 11);
+    e.Joueurs[1] = "XXX";
+    TScript s;
+    s.constante = 4;
+    EXPECT_THROW(JoueTour(e, s), std::logic_error);
+}

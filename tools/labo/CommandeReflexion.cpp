@@ -11,8 +11,8 @@ namespace {
 JsonOrdonne Repond(const Json &ligne) {
     TEtatJeu e;
     e.NbJoueurs = 2;
-    e.Joueurs[1] = "YAM";
-    e.Joueurs[2] = "TOP";
+    e.Joueurs[1] = NomOrdinateur;
+    e.Joueurs[2] = NomRecord;
     e.JoueurCourant = 1;
     LitDes(ligne, e);
     LitFeuille(ligne, e);
@@ -24,16 +24,15 @@ JsonOrdonne Repond(const Json &ligne) {
     e.TourSeuilHaut = static_cast<std::uint8_t>(Entier(ligne, "tour_seuil_haut", 0, 255));
     if (LigneDeSacrifice(e) == 0)
         throw ErreurEntree("sheet : aucune case libre parmi les lignes 1 à 13");
-    e.EtapeOrdi = 2;
-    Reflexion(e);
+    const TDecision d = DecisionOrdi(e);
 
     JsonOrdonne r;
-    if (e.EtapeOrdi == 4) {
-        r["score"] = e.LigneChoisie;
+    if (d.Marquer) {
+        r["score"] = d.Ligne;
     } else {
         JsonOrdonne garde = JsonOrdonne::array();
         for (std::size_t i = 1; i <= 5; ++i)
-            garde.push_back(e.DesAGarder[i]);
+            garde.push_back(d.Garder[i]);
         r["keep"] = garde;
     }
     return r;

@@ -14,8 +14,8 @@ JsonOrdonne Repond(const Json &ligne) {
     LitDes(ligne, e);
     LitFeuille(ligne, e);
     const int rang = static_cast<int>(Entier(ligne, "row", LigneAs, LigneChance));
-    e.Joueurs[1] = Booleen(ligne, "human") ? "Joueur" : "YAM";
-    e.Joueurs[2] = "TOP";
+    e.Joueurs[1] = Booleen(ligne, "human") ? std::string_view("Joueur") : NomOrdinateur;
+    e.Joueurs[2] = NomRecord;
 
     const TMarque m = MarqueLigne(e, rang);
     if (!m.CaseRemplie)

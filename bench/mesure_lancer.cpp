@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,15 +79,16 @@ int main(int argc, char **argv) {
             f << std::string(31, '0') << "\r\n";
         f << "111110000000011151\r\n";
     }
-    if (!CreeFenetres())
+    std::unique_ptr<TCadreGeneral> cadre = CreeFenetres();
+    if (!cadre)
         return 1;
-    CadreGeneral->show();
+    cadre->show();
     AttendMessages(500);
 
     // Every 45 × 41 picture put on the mat is a step of a die; an erasing comes just before
     // the picture of the same step.
     std::vector<Dessin> dessins;
-    TToile &toile = CadreGeneral->Surface->Canvas();
+    TToile &toile = cadre->Surface->Canvas();
     const auto modifie = toile.Modifie;
     toile.Modifie = [&dessins, modifie](const QRect &r) {
         if (Jeu.DesEnMouvement && r.width() == 45 && r.height() == 41 && r.top() < 259)
@@ -103,7 +105,7 @@ int main(int argc, char **argv) {
             Jeu.DeDeCote[i] = 0;
         dessins.clear();
         const auto clic = Horloge::now();
-        Clique(CadreGeneral->PixigneOK);
+        Clique(cadre->PixigneOK);
         // The steps: the last picture of each run of drawings made without a wait between.
         std::vector<Dessin> etapes;
         for (const Dessin &d : dessins)
@@ -126,7 +128,7 @@ int main(int argc, char **argv) {
         const std::string quoi = "Pas suivant, attente prévue " + std::to_string(prevue) + " ms";
         Resume(quoi.c_str(), mesures);
     }
-    DetruitFenetres();
+    cadre.reset();
     std::error_code e;
     fs::current_path("/", e);
     fs::remove_all(jeu, e);

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,12 @@ long MemoireResidente() {
 // Closes the message and hall-of-fame windows as soon as they open, by their own buttons.
 struct Fermeur : QObject {
     bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::Show && o == Infobox)
-            QTimer::singleShot(0, [] { Infobox->Sortie(); });
-        if (e->type() == QEvent::Show && o == Palmares)
-            QTimer::singleShot(0, [] { Palmares->Pixigne1Click(); });
+        if (e->type() != QEvent::Show)
+            return false;
+        if (auto *message = qobject_cast<TInfobox *>(o))
+            QTimer::singleShot(0, message, [message] { message->Sortie(); });
+        if (auto *palmares = qobject_cast<TPalmares *>(o))
+            QTimer::singleShot(0, palmares, [palmares] { palmares->Pixigne1Click(); });
         return false;
     }
 };
@@ -102,9 +105,10 @@ int main(int argc, char **argv) {
     ChoisirHorloge(&horloge);
     ChoisirAudio(&audio);
     ChoisirHasard(&hasard);
-    if (!CreeFenetres())
+    std::unique_ptr<TCadreGeneral> cadre = CreeFenetres();
+    if (!cadre)
         return 1;
-    TCadreGeneral *f = CadreGeneral;
+    TCadreGeneral *f = cadre.get();
     f->Timer1->Enabled(false);
     f->show();
     TraiteMessages();
@@ -125,7 +129,7 @@ int main(int argc, char **argv) {
                 apresUne, apresVingt,
                 100.0 * static_cast<double>(apresVingt - apresUne) / static_cast<double>(apresUne));
     app.removeEventFilter(&fermeur);
-    DetruitFenetres();
+    cadre.reset();
     ChoisirSouris(nullptr);
     ChoisirHorloge(nullptr);
     ChoisirAudio(nullptr);

@@ -17,20 +17,17 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
-TCadreGeneral *CadreGeneral = nullptr;
-
 TCadreGeneral::TCadreGeneral(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    // Init reaches the window through the program-wide reference.
-    CadreGeneral = this;
     setWindowTitle(QStringLiteral("Ivolane 2010"));
     setWindowIcon(QIcon(QStringLiteral(":/images/ivolane.png")));
     setFixedSize(Largeur, Hauteur);
@@ -84,9 +81,64 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
         Timer1->Enabled(true);
 }
 
-TCadreGeneral::~TCadreGeneral() {
-    if (CadreGeneral == this)
-        CadreGeneral = nullptr;
+// The windows it opens go with it, as its children.
+TCadreGeneral::~TCadreGeneral() = default;
+
+TOKBottomDlgParam *TCadreGeneral::OKBottomDlgParam() {
+    if (!dlgParam_)
+        dlgParam_ = new TOKBottomDlgParam(this);
+    return dlgParam_;
+}
+
+TOKBottomDlgLogo *TCadreGeneral::OKBottomDlgLogo() {
+    if (!dlgLogo_)
+        dlgLogo_ = new TOKBottomDlgLogo(this);
+    return dlgLogo_;
+}
+
+TOKBottomDlgAide *TCadreGeneral::OKBottomDlgAide() {
+    if (!dlgAide_)
+        dlgAide_ = new TOKBottomDlgAide(this);
+    return dlgAide_;
+}
+
+TInfobox *TCadreGeneral::Infobox() {
+    if (!infobox_)
+        infobox_ = new TInfobox(this);
+    return infobox_;
+}
+
+TPalmares *TCadreGeneral::Palmares() {
+    if (!palmares_)
+        palmares_ = new TPalmares(this);
+    return palmares_;
+}
+
+TQuitterBox *TCadreGeneral::QuitterBox() {
+    if (!quitterBox_)
+        quitterBox_ = new TQuitterBox(this);
+    return quitterBox_;
+}
+
+Tbruitage *TCadreGeneral::Bruitage() {
+    if (!bruitage_)
+        bruitage_ = new Tbruitage(this);
+    return bruitage_;
+}
+
+TQuitterBox1 *TCadreGeneral::QuitterBox1() {
+    if (!quitterBox1_)
+        quitterBox1_ = new TQuitterBox1(this);
+    return quitterBox1_;
+}
+
+void TCadreGeneral::AfficheMessage(const QString &texte) {
+    if (Fermeture())
+        return;
+    TInfobox *boite = Infobox();
+    boite->infotexte->setText(texte);
+    boite->infotexte->adjustSize();
+    boite->exec();
 }
 
 void TCadreGeneral::FormCreate() {
@@ -225,13 +277,13 @@ void TCadreGeneral::Test_si_lance() {
 void TCadreGeneral::AproposLogo() {
     const TPauseMinuterie pause(Timer1);
     if (!Fermeture())
-        OKBottomDlgLogo->exec();
+        OKBottomDlgLogo()->exec();
 }
 
 void TCadreGeneral::AfficheAide() {
     const TPauseMinuterie pause(Timer1);
     if (!Fermeture())
-        OKBottomDlgAide->exec();
+        OKBottomDlgAide()->exec();
 }
 
 void TCadreGeneral::QuitterYams() {
@@ -243,8 +295,8 @@ void TCadreGeneral::QuitterYams() {
     // make room and quit again.
     if (const TResultatEtat resultat = EcrireEtat(Jeu, false); !resultat)
         AfficheMessage(QString::fromStdString(MessageSauvegarde(resultat)));
-    else if (!Fermeture())
-        QuitterBox->exec();
+    else if (!Fermeture() && QuitterBox()->Demande())
+        Terminer(0);
 }
 
 void TCadreGeneral::AproposCV() {
@@ -335,37 +387,21 @@ void TCadreGeneral::moveEvent(QMoveEvent *e) {
     PoseSourisDeDepart();
 }
 
-bool CreeFenetres() {
+std::unique_ptr<TCadreGeneral> CreeFenetres() {
     TitreApplication(QStringLiteral("Ivolane 2010"));
     // The desktop finds the game's icon through its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.corvane.Ivolane"));
     // The main window runs its start-up while being built, before any other window exists.
-    new TCadreGeneral;
-    if (Fermeture()) {
-        DetruitFenetres();
-        return false;
-    }
-    OKBottomDlgParam = new TOKBottomDlgParam(CadreGeneral);
-    OKBottomDlgLogo = new TOKBottomDlgLogo(CadreGeneral);
-    OKBottomDlgAide = new TOKBottomDlgAide(CadreGeneral);
-    Infobox = new TInfobox(CadreGeneral);
-    Palmares = new TPalmares(CadreGeneral);
-    QuitterBox = new TQuitterBox(CadreGeneral);
-    bruitage = new Tbruitage(CadreGeneral);
-    QuitterBox1 = new TQuitterBox1(CadreGeneral);
-    return true;
-}
-
-void DetruitFenetres() {
-    // The other windows belong to the main one and go with it.
-    delete CadreGeneral;
-    CadreGeneral = nullptr;
-    OKBottomDlgParam = nullptr;
-    OKBottomDlgLogo = nullptr;
-    OKBottomDlgAide = nullptr;
-    Infobox = nullptr;
-    Palmares = nullptr;
-    QuitterBox = nullptr;
-    bruitage = nullptr;
-    QuitterBox1 = nullptr;
+    auto cadre = std::make_unique<TCadreGeneral>();
+    if (Fermeture())
+        return nullptr;
+    cadre->OKBottomDlgParam();
+    cadre->OKBottomDlgLogo();
+    cadre->OKBottomDlgAide();
+    cadre->Infobox();
+    cadre->Palmares();
+    cadre->QuitterBox();
+    cadre->Bruitage();
+    cadre->QuitterBox1();
+    return cadre;
 }

@@ -62,20 +62,20 @@ void TCadreGeneral::DerouleLancer() {
     }
     Fill_Rect(2, GaucheTapis(Jeu.NbJoueurs), 260, 526, 2);
     Jeu.FichierSon = "ivolane.wav";
-    if (Jeu.OptionSons && bruitage->SortieDisponible()) {
-        bruitage->Envoi();
+    if (Jeu.OptionSons && Bruitage()->SortieDisponible()) {
+        Bruitage()->Envoi();
         Delai(800);
     }
     if (!Fermeture())
         Lance_Des();
     if (Jeu.OptionSons)
-        bruitage->Arrete();
+        Bruitage()->Arrete();
     if (fermee())
         return;
-    bruitage->Test2();
-    if (Jeu.OptionMusique && Jeu.MusiqueArretee && bruitage->SortieDisponible()) {
+    Bruitage()->Test2();
+    if (Jeu.OptionMusique && Jeu.MusiqueArretee && Bruitage()->SortieDisponible()) {
         Jeu.FichierMusique = "ivolane.mid";
-        bruitage->Envoi2();
+        Bruitage()->Envoi2();
     }
     ++Jeu.NumLancer;
     Jeu.EtapeOrdi = 2;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 // Each case plays in a directory of its own with the fake pointer and the test clock, and
 // starts from a zero state, as the program does. A derived bench adds what its cases need
@@ -46,12 +47,28 @@ class Banc : public ::testing::Test {
         QDir::setCurrent(ancien);
     }
 
+    // The program's windows, started and ended as the program does; the bench owns them.
+    bool CreeFenetres() {
+        cadre_ = ::CreeFenetres();
+        CadreGeneral = cadre_.get();
+        return CadreGeneral != nullptr;
+    }
+    void DetruitFenetres() {
+        CadreGeneral = nullptr;
+        cadre_.reset();
+    }
+    // The main window while it lives, and through it every other window.
+    TCadreGeneral *CadreGeneral = nullptr;
+
     QTemporaryDir dossier;
     QString ancien;
     SourisFactice souris;
     HorlogeTest horloge;
     // No window case reaches a sound card; one that wants to hear puts a SortieDisque in place.
     AudioFactice audio;
+
+  private:
+    std::unique_ptr<TCadreGeneral> cadre_;
 };
 
 // A left click at a point of a widget, as the desktop sends it.
@@ -75,13 +92,15 @@ struct FermeurAutomatique : QObject {
     int palmares = 0;
     std::function<void()> auPalmares;
     bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::Show && o == Infobox)
-            QTimer::singleShot(0, [] { Infobox->Sortie(); });
-        if (e->type() == QEvent::Show && o == Palmares) {
+        if (e->type() != QEvent::Show)
+            return false;
+        if (auto *message = qobject_cast<TInfobox *>(o))
+            QTimer::singleShot(0, message, [message] { message->Sortie(); });
+        if (auto *p = qobject_cast<TPalmares *>(o)) {
             ++palmares;
             if (auPalmares)
                 auPalmares();
-            QTimer::singleShot(0, [] { Palmares->Pixigne1->OnClick(); });
+            QTimer::singleShot(0, p, [p] { p->Pixigne1->OnClick(); });
         }
         return false;
     }

@@ -96,7 +96,7 @@ class Lancer : public Banc {
     }
 
     // A point given in window coordinates, on the screen.
-    static QPoint Ecran(int x, int y) { return CadreGeneral->mapToGlobal(QPoint(x - 3, y - 23)); }
+    QPoint Ecran(int x, int y) const { return CadreGeneral->mapToGlobal(QPoint(x - 3, y - 23)); }
     // A quick click at a window point, found by the next tick.
     void Clic(int x, int y) {
         souris.NoteAppui(Ecran(x, y));
@@ -110,23 +110,23 @@ class Lancer : public Banc {
         souris.gauche = false;
     }
     // The cup clicked as the desktop sends it.
-    static void Gobelet() { CliqueAuMilieu(CadreGeneral->PixigneOK); }
+    void Gobelet() { CliqueAuMilieu(CadreGeneral->PixigneOK); }
     // Closes the next message window as soon as it shows, noting its text.
     void FermeLeMessage() {
         QTimer::singleShot(0, [this] {
-            if (QApplication::activeModalWidget() == Infobox) {
-                messages.push_back(Infobox->infotexte->text());
-                Infobox->Sortie();
+            if (QApplication::activeModalWidget() == CadreGeneral->Infobox()) {
+                messages.push_back(CadreGeneral->Infobox()->infotexte->text());
+                CadreGeneral->Infobox()->Sortie();
             }
         });
     }
 
-    static QImage Toile() {
+    QImage Toile() const {
         return CadreGeneral->Surface->Canvas().Image().convertToFormat(QImage::Format_RGB32);
     }
     // Where frame `k` of the dice is opaque, `vue` shows exactly it at (x, y); the pixels
     // that differ (and a failure when the frame has no opaque pixel).
-    static int Differences(const QImage &vue, int x, int y, int k) {
+    int Differences(const QImage &vue, int x, int y, int k) const {
         const QImage image = CadreGeneral->ListeDes.Image(k);
         const QImage dessin = image.convertToFormat(QImage::Format_RGB32);
         int compares = 0, differents = 0;
@@ -415,7 +415,7 @@ TEST_F(Lancer, ApresLeTroisiemeLancerOnDoitChoisirUneLigne) {
     } cas[] = {
         {"un dé", [&] { Clic(de1.x(), de1.y()); }},
         {"sa case", [&] { Clic(bac3.x(), bac3.y()); }},
-        {"le gobelet", [] { Gobelet(); }},
+        {"le gobelet", [this] { Gobelet(); }},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -700,7 +700,7 @@ struct VueDuDialogue {
     bool sousLesBoutons = false;
 };
 
-VueDuDialogue OuvreLesParametres() {
+VueDuDialogue OuvreLesParametres(TCadreGeneral *cadre) {
     VueDuDialogue vue;
     QTimer::singleShot(0, [&vue] {
         auto *d = qobject_cast<TOKBottomDlgParam *>(QApplication::activeModalWidget());
@@ -713,7 +713,7 @@ VueDuDialogue OuvreLesParametres() {
                              d->rect().contains(d->ProblemeSon->geometry());
         d->AnnuleParam();
     });
-    CadreGeneral->PixigneOutils->OnClick();
+    cadre->PixigneOutils->OnClick();
     return vue;
 }
 
@@ -759,7 +759,7 @@ TEST_F(Lancer, UnSonQuiNeSEntendPasLaisseJouerEtLeDialogueDitPourquoi) {
         EXPECT_FALSE(modale) << "play was interrupted";
         VerifieDesPoses(c.quoi);
         EXPECT_EQ(Jeu.NumLancer, 2);
-        const VueDuDialogue vue = OuvreLesParametres();
+        const VueDuDialogue vue = OuvreLesParametres(CadreGeneral);
         EXPECT_EQ(vue.probleme, QString::fromUtf8(c.probleme));
         EXPECT_EQ(vue.visible, *c.probleme != 0);
         if (*c.probleme) {

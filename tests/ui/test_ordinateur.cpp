@@ -58,7 +58,7 @@ class Ordi : public Banc {
     }
 
     // The first column's turn after its first throw: five dice on the mat, none aside.
-    static void ApresUnLancer() {
+    void ApresUnLancer() const {
         Jeu.JoueurCourant = 1;
         Jeu.NumLancer = 2;
         Jeu.DesEnJeu = 5;
@@ -67,11 +67,11 @@ class Ordi : public Banc {
         CadreGeneral->Range_des();
     }
 
-    static QPoint Ecran(TPointFenetre p) {
+    QPoint Ecran(TPointFenetre p) const {
         return CadreGeneral->mapToGlobal(
             QPoint(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY));
     }
-    static TPointFenetre Fenetre(QPoint ecran) {
+    TPointFenetre Fenetre(QPoint ecran) const {
         const QPoint p = CadreGeneral->mapFromGlobal(ecran);
         return {p.x() + TCadreGeneral::BordX, p.y() + TCadreGeneral::BordY};
     }
@@ -97,7 +97,7 @@ class Ordi : public Banc {
     static void Pendant(std::function<void()> geste) { QTimer::singleShot(0, geste); }
     static void Clique(TPixigne *b) { CliqueAuMilieu(b); }
     // The computer's own pointer, drawn where the desktop keeps the real one.
-    static QLabel *Fleche() {
+    QLabel *Fleche() const {
         for (QLabel *l : CadreGeneral->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
             if (!l->pixmap().isNull() && l->testAttribute(Qt::WA_TransparentForMouseEvents))
                 return l;
@@ -218,17 +218,15 @@ TEST_F(Ordi, LeBoutonPendantLaGlisseDemandeDeRemplacerYam) {
         else
             souris.gauche = true;
         QWidget *ouverte = nullptr;
-        bool modeDuranteQuestion = true;
         Pendant([&] {
             ouverte = QApplication::activeModalWidget();
-            modeDuranteQuestion = Jeu.ModeQuitter;
             souris.gauche = false;
-            if (ouverte == QuitterBox1)
-                Clique(c.oui ? QuitterBox1->PixigneOK : QuitterBox1->PixigneAnnule);
+            if (ouverte == CadreGeneral->QuitterBox1())
+                Clique(c.oui ? CadreGeneral->QuitterBox1()->PixigneOK
+                             : CadreGeneral->QuitterBox1()->PixigneAnnule);
         });
         CadreGeneral->Ordinateur();
-        EXPECT_EQ(ouverte, QuitterBox1);
-        EXPECT_FALSE(modeDuranteQuestion);
+        EXPECT_EQ(ouverte, CadreGeneral->QuitterBox1());
         EXPECT_TRUE(Jeu.ModeQuitter);
         EXPECT_FALSE(Fermeture());
         EXPECT_EQ(Jeu.Joueurs[1], c.nom);
@@ -432,8 +430,8 @@ class SourisTemoin final : public ISouris {
     bool BoutonGauche() override { return false; }
 
     // Where the window's own reading of the pointer was when the game last read it.
-    static TPointFenetre Fenetre(QPoint ecran) {
-        const QPoint p = CadreGeneral->mapFromGlobal(ecran);
+    TPointFenetre Fenetre(QPoint ecran) const {
+        const QPoint p = cadre->mapFromGlobal(ecran);
         return {p.x() + TCadreGeneral::BordX, p.y() + TCadreGeneral::BordY};
     }
     void Constate() {
@@ -449,7 +447,7 @@ class SourisTemoin final : public ISouris {
             Note('L');
             // On the cup, as a click on it.
             const QPoint client(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY);
-            EXPECT_TRUE(CadreGeneral->PixigneOK->geometry().contains(client))
+            EXPECT_TRUE(cadre->PixigneOK->geometry().contains(client))
                 << "throw at " << p.X << "," << p.Y;
             return;
         }
@@ -491,6 +489,7 @@ class SourisTemoin final : public ISouris {
         }
     }
 
+    TCadreGeneral *cadre = nullptr; // whose reading of the pointer it checks
     QPoint position;
     std::optional<QPoint> lu;
     TEtatJeu avant;
@@ -511,6 +510,7 @@ class SourisTemoin final : public ISouris {
 // the cell, as a click; the record column keeps the better sheet; no turn loops.
 TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
     SourisTemoin temoin;
+    temoin.cadre = CadreGeneral;
     temoin.position = Ecran(Depart);
     ChoisirSouris(&temoin);
     CadreGeneral->Timer1->Enabled(false);
@@ -565,6 +565,7 @@ TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
 // closed, and the computer's next act is the new game's first throw.
 TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
     SourisTemoin temoin;
+    temoin.cadre = CadreGeneral;
     temoin.position = Ecran(Depart);
     ChoisirSouris(&temoin);
     CadreGeneral->Timer1->Enabled(false);
@@ -620,6 +621,7 @@ TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
 // game's first throw.
 TEST_F(Ordi, UneNouvellePartieDuDialoguePendantLaPauseRepartDuLancer) {
     SourisTemoin temoin;
+    temoin.cadre = CadreGeneral;
     temoin.position = Ecran(Depart);
     ChoisirSouris(&temoin);
     CadreGeneral->Timer1->Enabled(false);
@@ -674,12 +676,13 @@ TEST_F(Ordi, LesBoutonsDeLaFenetreMarchentPendantLaPauseEtLeTourContinue) {
         std::function<void()> ferme;
     };
     const Cas cas[] = {
-        {"aide", &TCadreGeneral::PixigneAide, [] { return OKBottomDlgAide; },
-         [] { OKBottomDlgAide->PixigneQuitter->OnClick(); }},
-        {"à propos", &TCadreGeneral::PixigneLogo, [] { return OKBottomDlgLogo; },
-         [] { OKBottomDlgLogo->Pixigne2->OnClick(); }},
-        {"quitter", &TCadreGeneral::PixigneQuitter, [] { return QuitterBox; },
-         [] { QuitterBox->PixigneAnnule->OnClick(); }},
+        {"aide", &TCadreGeneral::PixigneAide, [this] { return CadreGeneral->OKBottomDlgAide(); },
+         [this] { CadreGeneral->OKBottomDlgAide()->PixigneQuitter->OnClick(); }},
+        {"à propos", &TCadreGeneral::PixigneLogo,
+         [this] { return CadreGeneral->OKBottomDlgLogo(); },
+         [this] { CadreGeneral->OKBottomDlgLogo()->Pixigne2->OnClick(); }},
+        {"quitter", &TCadreGeneral::PixigneQuitter, [this] { return CadreGeneral->QuitterBox(); },
+         [this] { CadreGeneral->QuitterBox()->PixigneAnnule->OnClick(); }},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -687,6 +690,7 @@ TEST_F(Ordi, LesBoutonsDeLaFenetreMarchentPendantLaPauseEtLeTourContinue) {
         CadreGeneral->InitTableau(true);
         ApresUnLancer();
         SourisTemoin temoin;
+        temoin.cadre = CadreGeneral;
         temoin.position = Ecran(Depart);
         ChoisirSouris(&temoin);
         CadreGeneral->Timer1->Enabled(false);

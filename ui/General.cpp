@@ -392,16 +392,10 @@ std::unique_ptr<TCadreGeneral> CreeFenetres() {
     // The desktop finds the game's icon through its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.corvane.Ivolane"));
     // The main window runs its start-up while being built, before any other window exists.
+    // The others, hidden until then, are made at their first showing: a start-up pays only for
+    // what it shows.
     auto cadre = std::make_unique<TCadreGeneral>();
     if (Fermeture())
         return nullptr;
-    cadre->OKBottomDlgParam();
-    cadre->OKBottomDlgLogo();
-    cadre->OKBottomDlgAide();
-    cadre->Infobox();
-    cadre->Palmares();
-    cadre->QuitterBox();
-    cadre->Bruitage();
-    cadre->QuitterBox1();
     return cadre;
 }

@@ -152,8 +152,8 @@ TEST_F(FenetrePrincipale, BullesAprèsTroisSecondesSaufLeGobelet) {
         EXPECT_TRUE(b->ShowHint);
 }
 
-// Every button's hint to the letter, and the nine windows made once, in the program's
-// order: the main window first, the replace-YAM box last.
+// Every button's hint to the letter, and the nine windows: the main window first, each other
+// one made once, at its first use, and owned by the main window.
 TEST_F(FenetrePrincipale, LesBullesDesBoutonsEtLesNeufFenetresDansLeurOrdre) {
     Demarre();
     const std::pair<TPixigne *, const char *> bulles[] = {
@@ -174,6 +174,12 @@ TEST_F(FenetrePrincipale, LesBullesDesBoutonsEtLesNeufFenetresDansLeurOrdre) {
         CadreGeneral->Bruitage(),         CadreGeneral->QuitterBox1()};
     for (QObject *f : attendues)
         ASSERT_NE(f, nullptr);
+    const std::vector<QObject *> encore = {
+        CadreGeneral->OKBottomDlgParam(), CadreGeneral->OKBottomDlgLogo(),
+        CadreGeneral->OKBottomDlgAide(),  CadreGeneral->Infobox(),
+        CadreGeneral->Palmares(),         CadreGeneral->QuitterBox(),
+        CadreGeneral->Bruitage(),         CadreGeneral->QuitterBox1()};
+    EXPECT_EQ(encore, attendues);
     // Children are listed in the order they were made.
     std::vector<QObject *> faites;
     for (QObject *o : CadreGeneral->children())

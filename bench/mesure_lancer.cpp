@@ -91,7 +91,8 @@ int main(int argc, char **argv) {
     TToile &toile = cadre->Surface->Canvas();
     const auto modifie = toile.Modifie;
     toile.Modifie = [&dessins, modifie](const QRect &r) {
-        if (Jeu.DesEnMouvement && r.width() == 45 && r.height() == 41 && r.top() < 259)
+        if (Jeu.DesEnMouvement && r.width() == LargeurDe && r.height() == HauteurDe &&
+            r.top() < YBac)
             dessins.push_back({Horloge::now(), Arrives()});
         modifie(r);
     };

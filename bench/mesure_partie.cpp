@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "Etat.h"
 #include "General.h"
+#include "Glisse.h"
 #include "Hasard.h"
 #include "Horloge.h"
 #include "Info.h"
@@ -70,7 +71,8 @@ std::vector<double> UnePartie(TCadreGeneral *f, SourisFactice &souris) {
             for (std::size_t i = 1; i <= 5; ++i)
                 Jeu.Des[i].Valeur = des[j - 1][i - 1];
             Jeu.NumLancer = 2;
-            const QPoint p(29 * j + 68 - 3, LignesY[static_cast<std::size_t>(tour)] + 4 - 23);
+            const TPointFenetre cible = CibleFeuille(tour, j);
+            const QPoint p(cible.X - BordX, cible.Y - BordY);
             const auto debut = Horloge_::now();
             souris.NoteAppui(f->mapToGlobal(p));
             f->SurveilleMouse();

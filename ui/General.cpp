@@ -30,7 +30,7 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Ivolane 2010"));
     setWindowIcon(QIcon(QStringLiteral(":/images/ivolane.png")));
-    setFixedSize(Largeur, Hauteur);
+    setFixedSize(LargeurFenetre, HauteurFenetre);
     move(221, 146);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -53,13 +53,14 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
         b->OnClick = [this, action] { (this->*action)(); };
         return b;
     };
-    PixigneLogo = bouton(233, 303, "logo", "A propos d'Ivolane 2010", &TCadreGeneral::AproposLogo);
-    PixigneAide = bouton(98, 303, "aide", "L'aide", &TCadreGeneral::AfficheAide);
-    PixigneQuitter = bouton(197, 303, "quitter", "Quitter", &TCadreGeneral::QuitterYams);
-    PixigneOutils = bouton(134, 303, "outils", "Les paramètres", &TCadreGeneral::param);
-    PixigneCorvane =
-        bouton(0, 303, "corvane", "A propos de Corvane système", &TCadreGeneral::AproposCV);
-    PixigneOK = bouton(461, 305, "ok", "Valide le coup", &TCadreGeneral::Test_si_lance);
+    PixigneLogo =
+        bouton(XLogo, YBoutons, "logo", "A propos d'Ivolane 2010", &TCadreGeneral::AproposLogo);
+    PixigneAide = bouton(XAide, YBoutons, "aide", "L'aide", &TCadreGeneral::AfficheAide);
+    PixigneQuitter = bouton(XQuitter, YBoutons, "quitter", "Quitter", &TCadreGeneral::QuitterYams);
+    PixigneOutils = bouton(XOutils, YBoutons, "outils", "Les paramètres", &TCadreGeneral::param);
+    PixigneCorvane = bouton(XCorvane, YBoutons, "corvane", "A propos de Corvane système",
+                            &TCadreGeneral::AproposCV);
+    PixigneOK = bouton(XGobelet, YGobelet, "ok", "Valide le coup", &TCadreGeneral::Test_si_lance);
 
     Timer1 = new TMinuterie(
         50, [this] { SurveilleMouse(); }, this);
@@ -143,11 +144,11 @@ void TCadreGeneral::AfficheMessage(const QString &texte) {
 
 void TCadreGeneral::FormCreate() {
     PauseBulle(3000);
-    Surface = new Tmonimage(this, Largeur, Hauteur);
+    Surface = new Tmonimage(this, LargeurFenetre, HauteurFenetre);
     TToile &toile = Surface->Canvas();
     toile.Crayon = QColor(0, 128, 0);
     toile.Pinceau = QColor(0, 171, 0);
-    toile.Rectangle(0, 0, Largeur, Hauteur);
+    toile.Rectangle(0, 0, LargeurFenetre, HauteurFenetre);
     for (TPixigne *b : {PixigneLogo, PixigneAide, PixigneQuitter, PixigneOutils, PixigneCorvane})
         b->ShowHint = true;
     Init();
@@ -177,13 +178,13 @@ void TCadreGeneral::Init() {
     Place_des();
     for (std::size_t i = 1; i <= 5; ++i)
         if (Jeu.DeDeCote[i])
-            DessineListe(300 + 37 * static_cast<int>(i), 259, ListeDes, Jeu.Des[i].Valeur - 1);
+            DessineListe(XBac(static_cast<int>(i)), YBac, ListeDes, Jeu.Des[i].Valeur - 1);
     PlaceVisage();
-    PlaceSouris(380, 339);
+    PlaceSouris(XSourisDepart, YSourisDepart);
     TToile &toile = Canvas();
     toile.Crayon = Qt::blue;
     toile.Pinceau = Qt::white;
-    toile.Rectangle(0, 301, 331, 306);
+    toile.Rectangle(0, HautLigneBoutons, DroiteLigneBoutons, BasLigneBoutons);
     toile.Crayon = QColor(0, 128, 0);
 }
 

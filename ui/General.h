@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Boutons.h"
+#include "Disposition.h"
 #include "Etat.h"
 #include "Pixigne.h"
 #include "Toile.h"
@@ -43,9 +44,6 @@ class Tbruitage;
 class TCadreGeneral : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int Largeur = 528, Hauteur = 339;
-    static constexpr int BordX = 3, BordY = 23; // client to window coordinates
-
     explicit TCadreGeneral(QWidget *parent = nullptr);
     ~TCadreGeneral() override;
 

@@ -17,7 +17,7 @@ void TCadreGeneral::Affiche_Score() {
     if (joueur < 1 || joueur > MaxJoueurs)
         return;
     const auto j = static_cast<std::size_t>(joueur);
-    const int X = (joueur - 1) * 29 + 81;
+    const int X = XColonne(joueur);
     const TMarque m = MarqueLigne(Jeu, ligne);
     if (!m.CaseRemplie) {
         if (m.Message)

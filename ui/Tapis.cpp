@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr int XGobelet = 461, YGobelet = 305;
-// Where the cup goes while the computer's full cup shows in its place.
-constexpr int XGobeletCache = 1000;
-
 const char *const MessageCombinaison = "Cliquez une combinaison du tableau !";
 
 } // namespace
@@ -60,7 +56,7 @@ void TCadreGeneral::DerouleLancer() {
         Jeu.LancerEnCours = false;
         return;
     }
-    Fill_Rect(2, GaucheTapis(Jeu.NbJoueurs), 260, 526, 2);
+    Fill_Rect(HautTapis, GaucheTapis(Jeu.NbJoueurs), BasTapis, DroiteTapis, 2);
     Jeu.FichierSon = "ivolane.wav";
     if (Jeu.OptionSons && Bruitage()->SortieDisponible()) {
         Bruitage()->Envoi();
@@ -124,7 +120,7 @@ void TCadreGeneral::Efface() {
     if (!MetDeCote(Jeu, *de))
         return;
     const int c = de->Ancre.Colonne, r = de->Ancre.Ligne;
-    Fill_Rect(YDe(r), XDe(c), YDe(r) + 41, XDe(c) + 45, 2);
+    Fill_Rect(YDe(r), XDe(c), YDe(r) + HauteurDe, XDe(c) + LargeurDe, 2);
     DessineListe(XBac(de->n), YBac, ListeDes, Jeu.Des[static_cast<std::size_t>(de->n)].Valeur - 1);
 }
 
@@ -146,19 +142,19 @@ void TCadreGeneral::Repose() {
         return;
     if (!RemetSurTapis(Jeu, {n, *ancre}))
         return;
-    Fill_Rect(262, 304 + 37 * n, 297, 339 + 37 * n, 2);
+    Fill_Rect(HautBac, GaucheCaseBac(n), BasBac, DroiteCaseBac(n), 2);
     DessineListe(XDe(ancre->Colonne), YDe(ancre->Ligne), ListeDes, Jeu.Des[i].Valeur - 1);
 }
 
 void TCadreGeneral::Range_des() {
     RangeDes(Jeu);
-    Fill_Rect(2, GaucheTapis(Jeu.NbJoueurs), 260, 526, 2);
+    Fill_Rect(HautTapis, GaucheTapis(Jeu.NbJoueurs), BasTapis, DroiteTapis, 2);
     Videbac();
     Place_des();
 }
 
 void TCadreGeneral::Videbac() {
-    Fill_Rect(262, 341, 297, 526, 2);
+    Fill_Rect(HautBac, GaucheCaseBac(1), BasBac, DroiteTapis, 2);
     for (std::size_t i = 1; i <= 5; ++i)
         Jeu.DeDeCote[i] = 0;
 }

@@ -122,8 +122,7 @@ class Entrelacs : public Banc {
 
     // A press the desktop delivers to the surface at a window point (frame included).
     void PresseSurface(TPointFenetre p) const {
-        CliqueEn(CadreGeneral->Surface,
-                 QPointF(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY));
+        CliqueEn(CadreGeneral->Surface, QPointF(p.X - BordX, p.Y - BordY));
     }
 
     void Clique(TPixigne *b, const char *nom) {
@@ -301,7 +300,7 @@ class Entrelacs : public Banc {
                 return "un dé du tapis n'est pas dessiné; ";
         }
         for (int y = 2; y < 259; ++y)
-            for (int x = gauche; x < 526; ++x) {
+            for (int x = gauche; x < DroiteTapis; ++x) {
                 if (image.pixel(x, y) == vert)
                     continue;
                 if (std::none_of(des.begin(), des.end(),

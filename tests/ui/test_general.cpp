@@ -234,7 +234,7 @@ TEST_F(FenetrePrincipale, LeCurseurVaAuPointDeDepartEtSeLitEnCoordonneesDeFenetr
     CadreGeneral->LitSouris();
     EXPECT_EQ(Jeu.SourisX, 3);
     EXPECT_EQ(Jeu.SourisY, 23);
-    CadreGeneral->PlaceSouris(461 + 3, 305 + 23);
+    CadreGeneral->PlaceSouris(XGobelet + BordX, YGobelet + BordY);
     EXPECT_EQ(CadreGeneral->mapFromGlobal(souris.position), QPoint(461, 305));
 }
 

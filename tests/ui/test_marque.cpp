@@ -2,6 +2,7 @@
 #include "Banc.h"
 #include "Etat.h"
 #include "General.h"
+#include "Glisse.h"
 #include "Hasard.h"
 #include "Info.h"
 #include "Palmares.h"
@@ -139,17 +140,19 @@ class Marque : public Banc {
     }
     // A quick click at this point of the window (frame included), handled by the next tick.
     void Clic(int x, int y) {
-        souris.NoteAppui(f->mapToGlobal(QPoint(x - 3, y - 23)));
+        souris.NoteAppui(f->mapToGlobal(QPoint(x - BordX, y - BordY)));
         f->SurveilleMouse();
         f->Timer1->Enabled(false);
     }
     // The cell of player j in the row of window y, as drawn.
     std::string Cellule(int j, int yFenetre) const {
-        return LitChiffres(f->Canvas().Image(), f->chiffre, 52 + 29 * j + 3, yFenetre - 23, Blanc);
+        return LitChiffres(f->Canvas().Image(), f->chiffre, XColonne(j) + XChiffre[0],
+                           yFenetre - BordY, Blanc);
     }
     // Where a click on row `ligne` of column j lands.
     static QPoint Case(int ligne, int j) {
-        return {29 * j + 68, LignesY[static_cast<std::size_t>(ligne)] + 4};
+        const TPointFenetre p = CibleFeuille(ligne, j);
+        return {p.X, p.Y};
     }
     void ClicCase(int ligne, int j) {
         const QPoint p = Case(ligne, j);

@@ -68,12 +68,11 @@ class Ordi : public Banc {
     }
 
     QPoint Ecran(TPointFenetre p) const {
-        return CadreGeneral->mapToGlobal(
-            QPoint(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY));
+        return CadreGeneral->mapToGlobal(QPoint(p.X - BordX, p.Y - BordY));
     }
     TPointFenetre Fenetre(QPoint ecran) const {
         const QPoint p = CadreGeneral->mapFromGlobal(ecran);
-        return {p.x() + TCadreGeneral::BordX, p.y() + TCadreGeneral::BordY};
+        return {p.x() + BordX, p.y() + BordY};
     }
     // Every point the pointer was put at, in window coordinates.
     std::vector<TPointFenetre> Trajet() const {
@@ -368,7 +367,7 @@ TEST_F(Ordi, UnBureauQuiRefuseDeBougerLePointeurVoitCeluiDeLOrdinateur) {
     QLabel *fleche = Fleche();
     ASSERT_NE(fleche, nullptr);
     EXPECT_TRUE(fleche->isVisible());
-    const QPoint bout = fleche->pos() + QPoint(TCadreGeneral::BordX, TCadreGeneral::BordY);
+    const QPoint bout = fleche->pos() + QPoint(BordX, BordY);
     const TPointFenetre gobelet = Glisses(Depart, {CibleGobelet}).back();
     EXPECT_EQ(bout, QPoint(gobelet.X, gobelet.Y));
     CadreGeneral->LitSouris();
@@ -432,7 +431,7 @@ class SourisTemoin final : public ISouris {
     // Where the window's own reading of the pointer was when the game last read it.
     TPointFenetre Fenetre(QPoint ecran) const {
         const QPoint p = cadre->mapFromGlobal(ecran);
-        return {p.x() + TCadreGeneral::BordX, p.y() + TCadreGeneral::BordY};
+        return {p.x() + BordX, p.y() + BordY};
     }
     void Constate() {
         if (!lu)
@@ -446,7 +445,7 @@ class SourisTemoin final : public ISouris {
             ++lancers;
             Note('L');
             // On the cup, as a click on it.
-            const QPoint client(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY);
+            const QPoint client(p.X - BordX, p.Y - BordY);
             EXPECT_TRUE(cadre->PixigneOK->geometry().contains(client))
                 << "throw at " << p.X << "," << p.Y;
             return;

@@ -31,7 +31,9 @@ class Pouls : public Banc {
     }
 
     // A point given in window coordinates, on the screen.
-    QPoint Ecran(int x, int y) const { return CadreGeneral->mapToGlobal(QPoint(x - 3, y - 23)); }
+    QPoint Ecran(int x, int y) const {
+        return CadreGeneral->mapToGlobal(QPoint(x - BordX, y - BordY));
+    }
     // Where the last read of the pointer found it, in window coordinates.
     static QPoint Lu() { return {Jeu.SourisX, Jeu.SourisY}; }
     // One tick; the point its pass acted at, or (-1, -1) when it acted nowhere.

@@ -85,53 +85,23 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
 // The windows it opens go with it, as its children.
 TCadreGeneral::~TCadreGeneral() = default;
 
-TOKBottomDlgParam *TCadreGeneral::OKBottomDlgParam() {
-    if (!dlgParam_)
-        dlgParam_ = new TOKBottomDlgParam(this);
-    return dlgParam_;
+namespace {
+// The window a pointer holds, made on the first call.
+template <class TFenetre> TFenetre *ALaPremiereDemande(TFenetre *&fenetre, QWidget *parent) {
+    if (!fenetre)
+        fenetre = new TFenetre(parent);
+    return fenetre;
 }
+} // namespace
 
-TOKBottomDlgLogo *TCadreGeneral::OKBottomDlgLogo() {
-    if (!dlgLogo_)
-        dlgLogo_ = new TOKBottomDlgLogo(this);
-    return dlgLogo_;
-}
-
-TOKBottomDlgAide *TCadreGeneral::OKBottomDlgAide() {
-    if (!dlgAide_)
-        dlgAide_ = new TOKBottomDlgAide(this);
-    return dlgAide_;
-}
-
-TInfobox *TCadreGeneral::Infobox() {
-    if (!infobox_)
-        infobox_ = new TInfobox(this);
-    return infobox_;
-}
-
-TPalmares *TCadreGeneral::Palmares() {
-    if (!palmares_)
-        palmares_ = new TPalmares(this);
-    return palmares_;
-}
-
-TQuitterBox *TCadreGeneral::QuitterBox() {
-    if (!quitterBox_)
-        quitterBox_ = new TQuitterBox(this);
-    return quitterBox_;
-}
-
-Tbruitage *TCadreGeneral::Bruitage() {
-    if (!bruitage_)
-        bruitage_ = new Tbruitage(this);
-    return bruitage_;
-}
-
-TQuitterBox1 *TCadreGeneral::QuitterBox1() {
-    if (!quitterBox1_)
-        quitterBox1_ = new TQuitterBox1(this);
-    return quitterBox1_;
-}
+TOKBottomDlgParam *TCadreGeneral::OKBottomDlgParam() { return ALaPremiereDemande(dlgParam_, this); }
+TOKBottomDlgLogo *TCadreGeneral::OKBottomDlgLogo() { return ALaPremiereDemande(dlgLogo_, this); }
+TOKBottomDlgAide *TCadreGeneral::OKBottomDlgAide() { return ALaPremiereDemande(dlgAide_, this); }
+TInfobox *TCadreGeneral::Infobox() { return ALaPremiereDemande(infobox_, this); }
+TPalmares *TCadreGeneral::Palmares() { return ALaPremiereDemande(palmares_, this); }
+TQuitterBox *TCadreGeneral::QuitterBox() { return ALaPremiereDemande(quitterBox_, this); }
+Tbruitage *TCadreGeneral::Bruitage() { return ALaPremiereDemande(bruitage_, this); }
+TQuitterBox1 *TCadreGeneral::QuitterBox1() { return ALaPremiereDemande(quitterBox1_, this); }
 
 void TCadreGeneral::AfficheMessage(const QString &texte) {
     if (Fermeture())

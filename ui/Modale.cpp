@@ -1,6 +1,6 @@
 // TFenetreModale: fixed size, no title-bar button, closed by its own buttons.
 #include "Modale.h"
-#include "General.h"
+#include "Disposition.h"
 #include "Pompe.h"
 #include "Toile.h"
 

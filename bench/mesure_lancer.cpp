@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,18 +54,20 @@ int main(int argc, char **argv) {
         std::ofstream f("ETAT.YAM", std::ios::binary);
         f << EtatSurMesure().Engages("Alice, ").Fin("111110000000011151").Octets();
     }
-    if (!CreeFenetres())
+    std::unique_ptr<TCadreGeneral> cadre = CreeFenetres();
+    if (!cadre)
         return 1;
-    CadreGeneral->show();
+    cadre->show();
     AttendMessages(500);
 
     // Every 45 × 41 picture put on the mat is a step of a die; an erasing comes just before
     // the picture of the same step.
     std::vector<Dessin> dessins;
-    TToile &toile = CadreGeneral->Surface->Canvas();
+    TToile &toile = cadre->Surface->Canvas();
     const auto modifie = toile.Modifie;
     toile.Modifie = [&dessins, modifie](const QRect &r) {
-        if (Jeu.DesEnMouvement && r.width() == 45 && r.height() == 41 && r.top() < 259)
+        if (Jeu.DesEnMouvement && r.width() == LargeurDe && r.height() == HauteurDe &&
+            r.top() < YBac)
             dessins.push_back({Horloge::now(), Arrives()});
         modifie(r);
     };
@@ -78,7 +81,7 @@ int main(int argc, char **argv) {
             Jeu.DeDeCote[i] = 0;
         dessins.clear();
         const auto clic = Horloge::now();
-        CliqueAuMilieu(CadreGeneral->PixigneOK);
+        CliqueAuMilieu(cadre->PixigneOK);
         // The steps: the last picture of each run of drawings made without a wait between.
         std::vector<Dessin> etapes;
         for (const Dessin &d : dessins)
@@ -101,7 +104,7 @@ int main(int argc, char **argv) {
         const std::string quoi = "Pas suivant, attente prévue " + std::to_string(prevue) + " ms";
         Resume(quoi.c_str(), mesures);
     }
-    DetruitFenetres();
+    cadre.reset();
     std::error_code e;
     fs::current_path("/", e);
     fs::remove_all(jeu, e);

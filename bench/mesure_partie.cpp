@@ -4,6 +4,7 @@
 #include "Factices.h"
 #include "General.h"
 #include "Gestes.h"
+#include "Glisse.h"
 #include "Hasard.h"
 #include "Pompe.h"
 #include "Mesures.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,8 @@ std::vector<double> UnePartie(TCadreGeneral *f, SourisFactice &souris) {
             for (std::size_t i = 1; i <= 5; ++i)
                 Jeu.Des[i].Valeur = des[j - 1][i - 1];
             Jeu.NumLancer = 2;
-            const QPoint p(29 * j + 68 - 3, LignesY[static_cast<std::size_t>(tour)] + 4 - 23);
+            const TPointFenetre cible = CibleFeuille(tour, j);
+            const QPoint p(cible.X - BordX, cible.Y - BordY);
             const auto debut = Horloge_::now();
             souris.NoteAppui(f->mapToGlobal(p));
             f->SurveilleMouse();
@@ -75,9 +78,10 @@ int main(int argc, char **argv) {
     ChoisirHorloge(&horloge);
     ChoisirAudio(&audio);
     ChoisirHasard(&hasard);
-    TCadreGeneral *f = OuvreFenetresDuJeu();
-    if (!f)
+    std::unique_ptr<TCadreGeneral> cadre = OuvreFenetresDuJeu();
+    if (!cadre)
         return 1;
+    TCadreGeneral *f = cadre.get();
     // The message and hall-of-fame windows closed as soon as they open, by their own buttons.
     FermeurAutomatique fermeur;
     app.installEventFilter(&fermeur);
@@ -96,7 +100,7 @@ int main(int argc, char **argv) {
                 apresUne, apresVingt,
                 100.0 * static_cast<double>(apresVingt - apresUne) / static_cast<double>(apresUne));
     app.removeEventFilter(&fermeur);
-    DetruitFenetres();
+    cadre.reset();
     ChoisirSouris(nullptr);
     ChoisirHorloge(nullptr);
     ChoisirAudio(nullptr);

@@ -1,6 +1,7 @@
 // The roster of players built from the roster line, and the face shown for each player.
 #pragma once
 
+#include "Disposition.h"
 #include "Etat.h"
 #include "Nom.h"
 
@@ -47,11 +48,8 @@ inline constexpr std::array<std::string_view, 8> PrenomsFeminins = {
 // gives the same male face, and its female counterpart is that face + 4.
 int ChoixVisage(std::string_view nom);
 
-// The faces area under the mat: the current player's face once per throw left,
+// The faces area under the mat (Disposition.h): the current player's face once per throw left,
 // or the pointer on its oval when the player must choose a row.
-inline constexpr int VisageGauche = 346, VisageHaut = 306, VisageDroite = 457, VisageBas = 334;
-// x of the k-th face drawn (k = 1..3), in drawing coordinates; y is VisageHaut.
-constexpr int XTete(int k) { return 309 + 37 * k; }
 
 // What the faces area must show for the present throw state. The window clears the
 // area and draws exactly this when Redessine is set, then hands the plan back to

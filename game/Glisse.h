@@ -1,6 +1,7 @@
 // The computer's pointer: the places it aims at during a turn and the path of its glide.
 #pragma once
 
+#include "Disposition.h"
 #include "Regles.h"
 
 #include <cstdint>
@@ -14,15 +15,16 @@ struct TPointFenetre {
 };
 
 // Where the computer puts the pointer to act as a click there would.
-inline constexpr TPointFenetre CibleGobelet{500, 341}; // the throw button
-inline constexpr TPointFenetre CibleRepos{500, 260};   // the mat's right part, while it thinks
+// The throw button, and the mat's right part, where it rests while it thinks.
+inline constexpr TPointFenetre CibleGobelet{XGobelet + 39, YGobelet + 36};
+inline constexpr TPointFenetre CibleRepos{CibleGobelet.X, 260};
 // The picture of die n (1..5) set aside in its slot.
-constexpr TPointFenetre CibleBac(int n) { return {37 * n + 310, 294}; }
+constexpr TPointFenetre CibleBac(int n) { return {XBac(n) + 10, YBac + 35}; }
 // The picture of a die on the mat whose block is anchored at column c, row r.
-constexpr TPointFenetre CibleDe(int c, int r) { return {527 - 24 * c, 24 * r + 34}; }
+constexpr TPointFenetre CibleDe(int c, int r) { return {XDe(c) + 25, YDe(r) + 34}; }
 // The cell of row `ligne` (1..14) in the column of player `joueur` (1..8).
 constexpr TPointFenetre CibleFeuille(int ligne, int joueur) {
-    return {29 * joueur + 68, LignesY[static_cast<std::size_t>(ligne)] + 4};
+    return {XColonne(joueur) + 16, LignesY[static_cast<std::size_t>(ligne)] + 4};
 }
 
 // A glide stops when the pointer lies in the target's 5-pixel band on both axes, or

@@ -81,7 +81,8 @@ std::optional<TEtapeAnimation> Avance(TEtatJeu &e, TAnimation &a, int n, int pos
     etape.n = n;
     etape.AttenteMs = 170 - 10 * a.DesRoulants;
     if (c > 1) {
-        etape.AEffacer = TRectangle{24 * r, 526 - 24 * c, 24 * r + 41, 571 - 24 * c};
+        // Where the die was drawn last, one column to the right.
+        etape.AEffacer = TRectangle{YDe(r), XDe(c - 1), YDe(r) + HauteurDe, XDe(c - 1) + LargeurDe};
         LibereBloc(e, {c - 1, r});
     }
     int nouvelle = c;

@@ -1,6 +1,7 @@
 // The scoring rules: what the dice are worth on each row, the two bonuses, the totals.
 #pragma once
 
+#include "Disposition.h"
 #include "Etat.h"
 #include "Tableau1.h"
 
@@ -24,11 +25,6 @@ inline constexpr int LigneChance = 13;
 inline constexpr int LigneBonus = 14;
 inline constexpr int LigneTotal1 = 15;
 inline constexpr int LigneTotal2 = 16;
-
-// Window y of the three total lines, which no click can write.
-inline constexpr std::int32_t YTotal1 = 124;
-inline constexpr std::int32_t YTotal2 = 244;
-inline constexpr std::int32_t YScore = 280;
 
 inline constexpr const char *MessageTourEnPlus = "Vous gagnez un tour supplémentaire !";
 inline constexpr const char *MessageCaseVide = "Cliquez sur une case vide !";
@@ -66,20 +62,20 @@ struct TLigneFeuille {
 };
 
 inline constexpr Tableau1<TLigneFeuille, 14> LignesFeuille{{{
-    {"As", 36, &ValeurFace<1>},
-    {"Deux", 50, &ValeurFace<2>},
-    {"Trois", 64, &ValeurFace<3>},
-    {"Quatre", 78, &ValeurFace<4>},
-    {"Cinq", 92, &ValeurFace<5>},
-    {"Six", 106, &ValeurFace<6>},
-    {"Brelan", 142, &ValeurBrelan},
-    {"Carré", 156, &ValeurCarre},
-    {"Full", 170, &ValeurFull},
-    {"Petite", 184, &ValeurPetite},
-    {"Grande", 198, &ValeurGrande},
-    {"Yam", 212, &ValeurYam},
-    {"Chance", 226, &ValeurChance},
-    {"Bonus", 262, nullptr},
+    {"As", YLignes[0], &ValeurFace<1>},
+    {"Deux", YLignes[1], &ValeurFace<2>},
+    {"Trois", YLignes[2], &ValeurFace<3>},
+    {"Quatre", YLignes[3], &ValeurFace<4>},
+    {"Cinq", YLignes[4], &ValeurFace<5>},
+    {"Six", YLignes[5], &ValeurFace<6>},
+    {"Brelan", YLignes[6], &ValeurBrelan},
+    {"Carré", YLignes[7], &ValeurCarre},
+    {"Full", YLignes[8], &ValeurFull},
+    {"Petite", YLignes[9], &ValeurPetite},
+    {"Grande", YLignes[10], &ValeurGrande},
+    {"Yam", YLignes[11], &ValeurYam},
+    {"Chance", YLignes[12], &ValeurChance},
+    {"Bonus", YLignes[13], nullptr},
 }}};
 
 inline constexpr Tableau1<std::int32_t, 14> LignesY = [] {

@@ -54,13 +54,14 @@ std::optional<TCase> AncreDuBloc(const TEtatJeu &e, TCase k) {
 }
 
 bool DansZoneTapis(int NbJoueurs, int x, int y) {
-    return x >= GaucheTapis(NbJoueurs) && x <= 526 && y >= 26 && y <= 283;
+    return x >= GaucheTapis(NbJoueurs) && x <= DroiteTapis && y >= HautZoneTapis &&
+           y <= BasZoneTapis;
 }
 
 std::optional<TDeSurTapis> DeSousPointeur(const TEtatJeu &e, int x, int y) {
-    if (x > 526) // the division would round it into column 0
+    if (x > DroiteTapis) // the division would round it into column 0
         return std::nullopt;
-    const auto ancre = AncreDuBloc(e, {(526 - x) / 24, y / 24 - 1});
+    const auto ancre = AncreDuBloc(e, {ColonneSous(x), LigneSous(y)});
     if (!ancre)
         return std::nullopt;
     const int c = ancre->Colonne, r = ancre->Ligne;
@@ -83,9 +84,9 @@ bool MetDeCote(TEtatJeu &e, const TDeSurTapis &de) {
 }
 
 std::optional<int> PlaceDuBac(int x, int y) {
-    if (x < 337 || x > 521 || y < 283 || y > 321)
+    if (x < GaucheZoneBac || x > DroiteZoneBac || y < HautZoneBac || y > BasZoneBac)
         return std::nullopt;
-    return (x - 337) / 37 + 1;
+    return CaseBacSous(x);
 }
 
 std::optional<TCase> BlocDuDe(const TEtatJeu &e, int n) {

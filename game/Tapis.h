@@ -1,6 +1,7 @@
 // The mat grid: its cell codes, the dice's blocks, the clicks that keep dice and put them back.
 #pragma once
 
+#include "Disposition.h"
 #include "Etat.h"
 
 #include <array>
@@ -33,17 +34,8 @@ struct TDeSurTapis {
     friend bool operator==(const TDeSurTapis &, const TDeSurTapis &) = default;
 };
 
-// Where the 45 × 41 picture of a die anchored in column c, row r has its top-left corner
-// on the drawing surface (client coordinates).
-constexpr int XDe(int c) { return 502 - 24 * c; }
-constexpr int YDe(int r) { return 24 * r; }
-
-// Slot n (1..5) of the tray below the mat: the picture's top-left corner.
-constexpr int XBac(int n) { return 300 + 37 * n; }
-inline constexpr int YBac = 259;
-
-// The mat's left edge on the surface: the score sheet takes the rest.
-constexpr int GaucheTapis(int NbJoueurs) { return 29 * NbJoueurs + 91; }
+// The pictures of the dice on the mat and in the tray lie where Disposition.h says (XDe, YDe,
+// XBac, YBac).
 
 // The four cells of the block anchored at (c, r) are free. The block must lie in the grid
 // (c 1..30, r 0..9).

@@ -2,6 +2,7 @@
 // set aside and back, the row scored, the turn passed on, the column taken over.
 #pragma once
 
+#include "Disposition.h"
 #include "Etat.h"
 #include "Regles.h"
 #include "Tapis.h"
@@ -9,14 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
-// The two blocks of writable rows, in window coordinates (frame included). A block runs
-// across the labels and every column, so a click anywhere along a row scores it, and
-// always in the current player's column.
-inline constexpr std::int32_t FeuilleGauche = 19;
-inline constexpr std::int32_t HautBlocHaut = 36, BasBlocHaut = 119; // rows 1..6
-inline constexpr std::int32_t HautBlocBas = 142, BasBlocBas = 239;  // rows 7..13
-inline constexpr std::int32_t HauteurLigne = 14;
-constexpr std::int32_t FeuilleDroite(int nbJoueurs) { return 29 * nbJoueurs + 84; }
+// A click anywhere along a row of the two blocks (Disposition.h) scores it, and always in the
+// current player's column.
 
 // Mouse_dans_Zone once the pointer is read: records the zone (ZoneGauche, ZoneHaut,
 // ZoneDroite, ZoneBas) and answers whether (SourisX, SourisY) lies in it, bounds included.

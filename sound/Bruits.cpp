@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <string>
 
-Tbruitage *bruitage = nullptr;
-
 namespace {
 
 // The file is there for the player. Reading is all the players do, so a read-only file

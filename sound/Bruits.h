@@ -52,5 +52,3 @@ class Tbruitage : public QWidget {
     std::string effet_, musique_; // the files of the last attempts
     std::set<std::string> dites_;
 };
-
-extern Tbruitage *bruitage;

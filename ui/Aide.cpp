@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-TOKBottomDlgAide *OKBottomDlgAide = nullptr;
-
 namespace {
 
 // One line per paragraph: the memo wraps them at its width.

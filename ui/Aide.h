@@ -19,5 +19,3 @@ class TOKBottomDlgAide : public TFenetreModale {
   protected:
     void FermetureDemandee() override { QuitteAide(); }
 };
-
-extern TOKBottomDlgAide *OKBottomDlgAide;

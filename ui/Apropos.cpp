@@ -4,8 +4,6 @@
 
 #include <QPlainTextEdit>
 
-TOKBottomDlgLogo *OKBottomDlgLogo = nullptr;
-
 TOKBottomDlgLogo::TOKBottomDlgLogo(QWidget *parent)
     : TFenetreModale(parent, QStringLiteral("             A propos d'Ivolane 2010"),
                      QSize(289, 304), Aqua) {

@@ -17,5 +17,3 @@ class TOKBottomDlgLogo : public TFenetreModale {
   protected:
     void FermetureDemandee() override { Ferme(); }
 };
-
-extern TOKBottomDlgLogo *OKBottomDlgLogo;

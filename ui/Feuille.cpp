@@ -1,5 +1,6 @@
 // The score sheet on the main window's surface: primitives, blank sheet, cells, names, faces.
 #include "General.h"
+#include "Disposition.h"
 #include "Engages.h"
 #include "Etat.h"
 #include "Feuille.h"
@@ -8,16 +9,6 @@
 #include "Strategie.h"
 
 namespace {
-
-// The sheet's geometry on the surface (client coordinates).
-constexpr int FeuilleX = 8, FeuilleY = 8;
-constexpr int LargeurColonne = 29;
-constexpr int YNoms = 275;
-
-// Left edge of player j's column as the cells are addressed: the pixel before its white cells.
-constexpr int XColonne(int j) { return 52 + LargeurColonne * j; }
-// Left of the name written in player j's cell of the names row.
-constexpr int XNom(int j) { return 83 + LargeurColonne * (j - 1); }
 
 // The first three characters of a stored name, which is all a cell holds. The space kept
 // inside a name (code 255) is shown as the space the player typed.
@@ -61,26 +52,27 @@ void TCadreGeneral::EcritTexte(std::uint8_t Couleur, int X, int Y, const std::st
 
 void TCadreGeneral::Inscrit_Valeur(int X, int Nombre) {
     const int Y = Jeu.ZoneHaut;
-    Fill_Rect(Y - 23, X + 1, Y - 10, X + 29, 0);
+    const int haut = Y - BordY;
+    Fill_Rect(haut, X + 1, haut + HauteurCellule, X + 1 + LargeurCellule, 0);
     // Digits beyond the three slots cannot come from a game; the slots show the last three.
     const int centaines = Nombre / 100 % 10;
     const int dizaines = Nombre % 100 / 10;
     if (centaines > 0)
-        DessineListe(X + 3, Y - 23, chiffre, centaines);
+        DessineListe(X + XChiffre[0], haut, chiffre, centaines);
     if (dizaines > 0 || centaines > 0)
-        DessineListe(X + 11, Y - 23, chiffre, dizaines);
-    DessineListe(X + 19, Y - 23, chiffre, Nombre % 10);
+        DessineListe(X + XChiffre[1], haut, chiffre, dizaines);
+    DessineListe(X + XChiffre[2], haut, chiffre, Nombre % 10);
 }
 
 void TCadreGeneral::Tableau(bool Redessine) {
     const std::uint8_t nombre = AnalyseEngages(Jeu);
     if (Redessine)
-        Fill_Rect(0, 0, 300, 526, 2);
+        Fill_Rect(0, 0, BasFeuille, DroiteTapis, 2);
     Jeu.NbJoueurs = nombre;
     DessineImage(FeuilleX, FeuilleY, score_g);
     for (int b = 1; b <= Jeu.NbJoueurs; ++b)
-        DessineImage(53 + LargeurColonne * b, FeuilleY, score_m);
-    DessineImage(82 + LargeurColonne * Jeu.NbJoueurs, FeuilleY, score_d);
+        DessineImage(XImageColonne(b), FeuilleY, score_m);
+    DessineImage(XImageBord(Jeu.NbJoueurs), FeuilleY, score_d);
     for (int b = 1; b <= Jeu.NbJoueurs; ++b) {
         NomJoueur &nom = Jeu.Joueurs[static_cast<std::size_t>(b)];
         RegleNomOrdinateur(nom);

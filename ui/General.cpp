@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QTimer>
 
@@ -24,17 +25,13 @@
 #include <cstdio>
 #include <utility>
 
-TCadreGeneral *CadreGeneral = nullptr;
-
 TCadreGeneral::TCadreGeneral(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    // Init reaches the window through the program-wide reference.
-    CadreGeneral = this;
     setWindowTitle(QStringLiteral("Ivolane 2010"));
     setWindowIcon(QIcon(QPixmap::fromImage(ImageRessource(QStringLiteral("ivolane")))));
-    setFixedSize(Largeur, Hauteur);
+    setFixedSize(LargeurFenetre, HauteurFenetre);
     move(221, 146);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -57,13 +54,14 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
         b->OnClick = [this, action] { (this->*action)(); };
         return b;
     };
-    PixigneLogo = bouton(233, 303, "logo", "A propos d'Ivolane 2010", &TCadreGeneral::AproposLogo);
-    PixigneAide = bouton(98, 303, "aide", "L'aide", &TCadreGeneral::AfficheAide);
-    PixigneQuitter = bouton(197, 303, "quitter", "Quitter", &TCadreGeneral::QuitterYams);
-    PixigneOutils = bouton(134, 303, "outils", "Les paramètres", &TCadreGeneral::param);
-    PixigneCorvane =
-        bouton(0, 303, "corvane", "A propos de Corvane système", &TCadreGeneral::AproposCV);
-    PixigneOK = bouton(461, 305, "ok", "Valide le coup", &TCadreGeneral::Test_si_lance);
+    PixigneLogo =
+        bouton(XLogo, YBoutons, "logo", "A propos d'Ivolane 2010", &TCadreGeneral::AproposLogo);
+    PixigneAide = bouton(XAide, YBoutons, "aide", "L'aide", &TCadreGeneral::AfficheAide);
+    PixigneQuitter = bouton(XQuitter, YBoutons, "quitter", "Quitter", &TCadreGeneral::QuitterYams);
+    PixigneOutils = bouton(XOutils, YBoutons, "outils", "Les paramètres", &TCadreGeneral::param);
+    PixigneCorvane = bouton(XCorvane, YBoutons, "corvane", "A propos de Corvane système",
+                            &TCadreGeneral::AproposCV);
+    PixigneOK = bouton(XGobelet, YGobelet, "ok", "Valide le coup", &TCadreGeneral::Test_si_lance);
 
     Timer1 = new TMinuterie(
         50, [this] { SurveilleMouse(); }, this);
@@ -89,18 +87,43 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
         Timer1->Enabled(true);
 }
 
-TCadreGeneral::~TCadreGeneral() {
-    if (CadreGeneral == this)
-        CadreGeneral = nullptr;
+// The windows it opens go with it, as its children.
+TCadreGeneral::~TCadreGeneral() = default;
+
+namespace {
+// The window a pointer holds, made on the first call.
+template <class TFenetre> TFenetre *ALaPremiereDemande(TFenetre *&fenetre, QWidget *parent) {
+    if (!fenetre)
+        fenetre = new TFenetre(parent);
+    return fenetre;
+}
+} // namespace
+
+TOKBottomDlgParam *TCadreGeneral::OKBottomDlgParam() { return ALaPremiereDemande(dlgParam_, this); }
+TOKBottomDlgLogo *TCadreGeneral::OKBottomDlgLogo() { return ALaPremiereDemande(dlgLogo_, this); }
+TOKBottomDlgAide *TCadreGeneral::OKBottomDlgAide() { return ALaPremiereDemande(dlgAide_, this); }
+TInfobox *TCadreGeneral::Infobox() { return ALaPremiereDemande(infobox_, this); }
+TPalmares *TCadreGeneral::Palmares() { return ALaPremiereDemande(palmares_, this); }
+TQuitterBox *TCadreGeneral::QuitterBox() { return ALaPremiereDemande(quitterBox_, this); }
+Tbruitage *TCadreGeneral::Bruitage() { return ALaPremiereDemande(bruitage_, this); }
+TQuitterBox1 *TCadreGeneral::QuitterBox1() { return ALaPremiereDemande(quitterBox1_, this); }
+
+void TCadreGeneral::AfficheMessage(const QString &texte) {
+    if (Fermeture())
+        return;
+    TInfobox *boite = Infobox();
+    boite->infotexte->setText(texte);
+    boite->infotexte->adjustSize();
+    boite->exec();
 }
 
 void TCadreGeneral::FormCreate() {
     PauseBulle(3000);
-    Surface = new Tmonimage(this, Largeur, Hauteur);
+    Surface = new Tmonimage(this, LargeurFenetre, HauteurFenetre);
     TToile &toile = Surface->Canvas();
     toile.Crayon = QColor(0, 128, 0);
     toile.Pinceau = QColor(0, 171, 0);
-    toile.Rectangle(0, 0, Largeur, Hauteur);
+    toile.Rectangle(0, 0, LargeurFenetre, HauteurFenetre);
     for (TPixigne *b : {PixigneLogo, PixigneAide, PixigneQuitter, PixigneOutils, PixigneCorvane})
         b->ShowHint = true;
     Init();
@@ -130,13 +153,13 @@ void TCadreGeneral::Init() {
     Place_des();
     for (std::size_t i = 1; i <= 5; ++i)
         if (Jeu.DeDeCote[i])
-            DessineListe(300 + 37 * static_cast<int>(i), 259, ListeDes, Jeu.Des[i].Valeur - 1);
+            DessineListe(XBac(static_cast<int>(i)), YBac, ListeDes, Jeu.Des[i].Valeur - 1);
     PlaceVisage();
-    PlaceSouris(380, 339);
+    PlaceSouris(XSourisDepart, YSourisDepart);
     TToile &toile = Canvas();
     toile.Crayon = Qt::blue;
     toile.Pinceau = Qt::white;
-    toile.Rectangle(0, 301, 331, 306);
+    toile.Rectangle(0, HautLigneBoutons, DroiteLigneBoutons, BasLigneBoutons);
     toile.Crayon = QColor(0, 128, 0);
 }
 
@@ -234,13 +257,13 @@ void TCadreGeneral::Test_si_lance() {
 void TCadreGeneral::AproposLogo() {
     const TPauseMinuterie pause(Timer1);
     if (!Fermeture())
-        OKBottomDlgLogo->exec();
+        OKBottomDlgLogo()->exec();
 }
 
 void TCadreGeneral::AfficheAide() {
     const TPauseMinuterie pause(Timer1);
     if (!Fermeture())
-        OKBottomDlgAide->exec();
+        OKBottomDlgAide()->exec();
 }
 
 void TCadreGeneral::QuitterYams() {
@@ -252,8 +275,8 @@ void TCadreGeneral::QuitterYams() {
     // make room and quit again.
     if (const TResultatEtat resultat = EcrireEtat(Jeu, false); !resultat)
         AfficheMessage(QString::fromStdString(MessageSauvegarde(resultat)));
-    else if (!Fermeture())
-        QuitterBox->exec();
+    else if (!Fermeture() && QuitterBox()->Demande())
+        Terminer(0);
 }
 
 void TCadreGeneral::AproposCV() {
@@ -344,37 +367,15 @@ void TCadreGeneral::moveEvent(QMoveEvent *e) {
     PoseSourisDeDepart();
 }
 
-bool CreeFenetres() {
+std::unique_ptr<TCadreGeneral> CreeFenetres() {
     TitreApplication(QStringLiteral("Ivolane 2010"));
     // The desktop finds the game's icon through its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.corvane.Ivolane"));
     // The main window runs its start-up while being built, before any other window exists.
-    new TCadreGeneral;
-    if (Fermeture()) {
-        DetruitFenetres();
-        return false;
-    }
-    OKBottomDlgParam = new TOKBottomDlgParam(CadreGeneral);
-    OKBottomDlgLogo = new TOKBottomDlgLogo(CadreGeneral);
-    OKBottomDlgAide = new TOKBottomDlgAide(CadreGeneral);
-    Infobox = new TInfobox(CadreGeneral);
-    Palmares = new TPalmares(CadreGeneral);
-    QuitterBox = new TQuitterBox(CadreGeneral);
-    bruitage = new Tbruitage(CadreGeneral);
-    QuitterBox1 = new TQuitterBox1(CadreGeneral);
-    return true;
-}
-
-void DetruitFenetres() {
-    // The other windows belong to the main one and go with it.
-    delete CadreGeneral;
-    CadreGeneral = nullptr;
-    OKBottomDlgParam = nullptr;
-    OKBottomDlgLogo = nullptr;
-    OKBottomDlgAide = nullptr;
-    Infobox = nullptr;
-    Palmares = nullptr;
-    QuitterBox = nullptr;
-    bruitage = nullptr;
-    QuitterBox1 = nullptr;
+    // The others, hidden until then, are made at their first showing: a start-up pays only for
+    // what it shows.
+    auto cadre = std::make_unique<TCadreGeneral>();
+    if (Fermeture())
+        return nullptr;
+    return cadre;
 }

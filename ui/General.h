@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Boutons.h"
+#include "Disposition.h"
 #include "Etat.h"
 #include "Ordinateur.h"
 #include "Pixigne.h"
@@ -14,12 +15,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TMinuterie;
+class TOKBottomDlgParam;
+class TOKBottomDlgLogo;
+class TOKBottomDlgAide;
+class TInfobox;
+class TPalmares;
+class TQuitterBox;
+class TQuitterBox1;
+class Tbruitage;
 
 // The one window of the game. Its client area, 528 x 339 and fixed, is a drawing
 // surface painted by hand, under six picture buttons. Clicks on the sheet, the mat and
@@ -35,9 +45,6 @@ class TMinuterie;
 class TCadreGeneral : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int Largeur = 528, Hauteur = 339;
-    static constexpr int BordX = 3, BordY = 23; // client to window coordinates
-
     explicit TCadreGeneral(QWidget *parent = nullptr);
     ~TCadreGeneral() override;
 
@@ -58,6 +65,20 @@ class TCadreGeneral : public QWidget {
     void FormCreate();
     void Init();
     void SurveilleMouse();
+
+    // The windows it opens and the sound form, its own: each is made at its first use.
+    TOKBottomDlgParam *OKBottomDlgParam();
+    TOKBottomDlgLogo *OKBottomDlgLogo();
+    TOKBottomDlgAide *OKBottomDlgAide();
+    TInfobox *Infobox();
+    TPalmares *Palmares();
+    TQuitterBox *QuitterBox();
+    Tbruitage *Bruitage();
+    TQuitterBox1 *QuitterBox1();
+    // Shows the text in the message window and returns once the player has closed it. The
+    // window keeps the last text afterwards.
+    void AfficheMessage(const QString &texte);
+
     // To call whenever the game's state may have made a computer turn due (the turn
     // passed on, a new game, a throw ended, a column handed back to the computer): a
     // sleeping heartbeat ticks again and plays it. While a handler or a tick has the
@@ -137,6 +158,15 @@ class TCadreGeneral : public QWidget {
     std::vector<TBouton> appuisDifferes_;
     int topsEnCours_ = 0; // ticks running: never more than one
 
+    TOKBottomDlgParam *dlgParam_ = nullptr;
+    TOKBottomDlgLogo *dlgLogo_ = nullptr;
+    TOKBottomDlgAide *dlgAide_ = nullptr;
+    TInfobox *infobox_ = nullptr;
+    TPalmares *palmares_ = nullptr;
+    TQuitterBox *quitterBox_ = nullptr;
+    Tbruitage *bruitage_ = nullptr;
+    TQuitterBox1 *quitterBox1_ = nullptr;
+
     bool sourisAPlacer_ = false;
     bool suitLeCadre_ = false;      // the start-up pointer follows the window's moves
     QPoint sourisDemandee_;         // client coordinates
@@ -154,10 +184,7 @@ class TCadreGeneral : public QWidget {
     TVeilleOrdi veilleOrdi_;
 };
 
-extern TCadreGeneral *CadreGeneral;
-
-// The program entry's work, apart from the application object: creates the nine
-// windows in their order. False (and no window left) when the state file could not be
-// created; the exit code is then CodeSortie().
-bool CreeFenetres();
-void DetruitFenetres();
+// The program entry's work, apart from the application object: the main window, which owns
+// every other. Nothing (and no window left) when the state file could not be created; the exit
+// code is then CodeSortie().
+std::unique_ptr<TCadreGeneral> CreeFenetres();

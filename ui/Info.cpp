@@ -1,6 +1,5 @@
 // TInfobox: the message window, placed where the game always shows it.
 #include "Info.h"
-#include "Pompe.h"
 #include "Toile.h"
 
 #include <QGuiApplication>
@@ -8,8 +7,6 @@
 #include <QMessageBox>
 
 #include <cstdio>
-
-TInfobox *Infobox = nullptr;
 
 TInfobox::TInfobox(QWidget *parent)
     : TFenetreModale(
@@ -33,14 +30,6 @@ TInfobox::TInfobox(QWidget *parent)
 }
 
 void TInfobox::Sortie() { Ferme(); }
-
-void AfficheMessage(const QString &texte) {
-    if (!Infobox || Fermeture())
-        return;
-    Infobox->infotexte->setText(texte);
-    Infobox->infotexte->adjustSize();
-    Infobox->exec();
-}
 
 void AfficheErreurFatale(const std::string &texte) {
     std::fprintf(stderr, "%s\n", texte.c_str());

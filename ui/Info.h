@@ -1,4 +1,4 @@
-// TInfobox and AfficheMessage: the one way the game tells the player something.
+// TInfobox, the one way the game tells the player something, and the fatal error box.
 #pragma once
 
 #include "Modale.h"
@@ -22,12 +22,6 @@ class TInfobox : public TFenetreModale {
   protected:
     void FermetureDemandee() override { Sortie(); }
 };
-
-extern TInfobox *Infobox;
-
-// Shows the text and returns once the player has closed the window. The label keeps
-// the last text afterwards.
-void AfficheMessage(const QString &texte);
 
 // An error that ends the program: the line goes to standard error and, when there is a
 // screen to show it on, into a box that waits for the player.

@@ -17,7 +17,7 @@ void TCadreGeneral::Affiche_Score() {
         return;
     }
     const auto j = static_cast<std::size_t>(clic.Joueur);
-    const int X = (clic.Joueur - 1) * 29 + 81;
+    const int X = XColonne(clic.Joueur);
     const auto ecrite = static_cast<std::size_t>(m.LigneEcrite);
     Jeu.ZoneHaut = LignesY[ecrite];
     Inscrit_Valeur(X, Jeu.Scores[ecrite][j]);

@@ -1,6 +1,6 @@
 // TFenetreModale: fixed size, no title-bar button, closed by its own buttons.
 #include "Modale.h"
-#include "General.h"
+#include "Disposition.h"
 #include "Pompe.h"
 #include "Toile.h"
 
@@ -59,8 +59,7 @@ void TFenetreModale::showEvent(QShowEvent *e) {
     // with a caption of BordY. A desktop's real frame is known only after a first showing,
     // and differs from one desktop to the next: the client area is placed instead, from
     // that frame, and so lands at the same place at every showing.
-    const QSize cadre =
-        size() + QSize(2 * TCadreGeneral::BordX, TCadreGeneral::BordY + TCadreGeneral::BordX);
+    const QSize cadre = size() + QSize(2 * BordX, BordY + BordX);
     QPoint coin = position_;
     if (place_ == Place::Centree) {
         const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -70,7 +69,7 @@ void TFenetreModale::showEvent(QShowEvent *e) {
         r.moveCenter(ecran->geometry().center());
         coin = r.topLeft();
     }
-    setGeometry(QRect(coin + QPoint(TCadreGeneral::BordX, TCadreGeneral::BordY), size()));
+    setGeometry(QRect(coin + QPoint(BordX, BordY), size()));
 }
 
 // The desktop has no caption colour to ask for; the selection colour is its nearest kin.

@@ -31,15 +31,10 @@ constexpr double TrameMs = 1000.0 / 60;
 void DemandeRemplacement(TCadreGeneral &cadre) {
     // The press that asked is answered here, not played as a click afterwards.
     Souris().OublieAppuis();
-    if (!QuitterBox1)
-        return;
-    Jeu.ModeQuitter = false;
-    QuitterBox1->exec();
-    if (Jeu.ModeQuitter) {
+    if (cadre.QuitterBox1()->Demande()) {
         PrendColonneOrdi(Jeu, false);
         cadre.Signale_joueur();
     }
-    Jeu.ModeQuitter = true;
 }
 
 // The pointer the computer draws where the desktop will not move the real one: an arrow

@@ -14,8 +14,6 @@
 
 #include <memory>
 
-TOKBottomDlgParam *OKBottomDlgParam = nullptr;
-
 TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
     : TFenetreModale(parent, QStringLiteral("         Paramètres "), QSize(146, 291), Aqua,
                      Place::Fixe, QPoint(304, 147)) {
@@ -51,14 +49,15 @@ TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
     Nom[1]->setFocus();
 }
 
-void TOKBottomDlgParam::Remplit() {
+void TOKBottomDlgParam::Remplit(const std::string &problemeSon) {
+    problemeSon_ = problemeSon;
     const TNomsSaisis noms = NomsDuDialogue(Jeu.Joueurs);
     for (std::size_t k = 1; k <= MaxJoueurs; ++k)
         Nom[k]->setText(QString::fromStdString(DepuisLatin1(noms[k])));
     Musique->setChecked(Jeu.OptionMusique);
     Sons->setChecked(Jeu.OptionSons);
     // The place a player looks at when nothing is heard; play itself is never interrupted.
-    const QString probleme = bruitage ? QString::fromStdString(bruitage->ProblemeSon()) : QString();
+    const QString probleme = QString::fromStdString(problemeSon);
     ProblemeSon->setText(probleme);
     ProblemeSon->setVisible(!probleme.isEmpty());
     int hauteur = 291;
@@ -76,26 +75,33 @@ TNomsSaisis TOKBottomDlgParam::NomsSaisis() const {
     return noms;
 }
 
-void TOKBottomDlgParam::ValideParam() {
-    AppliqueEngages(Jeu, EngagesValides(Jeu.Joueurs, NomsSaisis()));
+bool TOKBottomDlgParam::Demande() {
+    nouvellePartie_ = false;
+    exec();
+    return nouvellePartie_;
+}
+
+void TOKBottomDlgParam::Applique(const TEngagesSaisis &engages) {
+    AppliqueEngages(Jeu, engages);
     Jeu.OptionMusique = Musique->isChecked();
     Jeu.OptionSons = Sons->isChecked();
+    nouvellePartie_ = engages.RemiseAZero;
     Ferme();
 }
 
+void TOKBottomDlgParam::ValideParam() { Applique(EngagesValides(Jeu.Joueurs, NomsSaisis())); }
+
 void TOKBottomDlgParam::AnnuleParam() {
     Jeu.RemiseAZero = false;
-    Remplit();
+    nouvellePartie_ = false;
+    Remplit(problemeSon_);
     Ferme();
 }
 
 void TOKBottomDlgParam::AnnuleScore() {
     // The names typed take effect as validated ones would, so that the players and the
     // roster line of the new game agree.
-    AppliqueEngages(Jeu, EngagesNouvellePartie(NomsSaisis()));
-    Jeu.OptionMusique = Musique->isChecked();
-    Jeu.OptionSons = Sons->isChecked();
-    Ferme();
+    Applique(EngagesNouvellePartie(NomsSaisis()));
 }
 
 void TCadreGeneral::param() {
@@ -103,14 +109,15 @@ void TCadreGeneral::param() {
         return;
     // At the top the timer comes back on awake: a new game may begin with the computer's turn.
     const TPauseMinuterie pause(Timer1);
+    bool nouvellePartie = false;
     if (!Fermeture()) {
         // A fresh dialog at each press, released once it has closed.
         const auto dialogue = std::make_unique<TOKBottomDlgParam>(this);
-        dialogue->Remplit();
-        dialogue->exec();
+        dialogue->Remplit(Bruitage()->ProblemeSon());
+        nouvellePartie = dialogue->Demande();
     }
     // A dialog the end of the program closed gave no answer.
-    if (Jeu.RemiseAZero && !Fermeture()) {
+    if (nouvellePartie && !Fermeture()) {
         Tableau(true);
         NouvellePartie(Jeu);
         Videbac();
@@ -124,7 +131,6 @@ void TCadreGeneral::param() {
     }
     if (!Jeu.OptionMusique && !Jeu.MusiqueArretee) {
         Jeu.MusiqueArretee = true;
-        if (bruitage)
-            bruitage->Arrete2();
+        Bruitage()->Arrete2();
     }
 }

@@ -5,15 +5,17 @@
 #include "Parametres.h"
 #include "Pixigne.h"
 
+#include <string>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 
 // Eight name fields and the two options. Each of its three buttons hands its outcome to
-// the game (Jeu.Joueurs, ListeEngages, the options, RemiseAZero) and closes it; the main
-// window's param then starts the new game it asks for. Escape and the desktop's close
-// request cancel. What is typed is kept in the game's 8-bit characters: a character they
-// cannot hold becomes "?".
+// the game (Jeu.Joueurs, ListeEngages, the options, RemiseAZero) and closes it; Demande
+// answers whether a new game must start, which the main window's param then starts. Escape
+// and the desktop's close request cancel. What is typed is kept in the game's 8-bit characters: a
+// character they cannot hold becomes "?".
 class TOKBottomDlgParam : public TFenetreModale {
     Q_OBJECT
   public:
@@ -30,8 +32,10 @@ class TOKBottomDlgParam : public TFenetreModale {
     TPixigne *Pixigne3 = nullptr; // new game
 
     // The fields and the boxes from the players and the options of the game, and the
-    // current sound problem.
-    void Remplit();
+    // current sound problem (empty when there is none).
+    void Remplit(const std::string &problemeSon);
+    // Shows the dialog and returns once it is closed: true when a new game must start.
+    bool Demande();
     void ValideParam();
     void AnnuleParam();
     void AnnuleScore();
@@ -41,6 +45,10 @@ class TOKBottomDlgParam : public TFenetreModale {
 
   protected:
     void FermetureDemandee() override { AnnuleParam(); }
-};
 
-extern TOKBottomDlgParam *OKBottomDlgParam;
+  private:
+    // Closes the dialog with the game's outcome in place.
+    void Applique(const TEngagesSaisis &engages);
+    bool nouvellePartie_ = false;
+    std::string problemeSon_;
+};

@@ -1,13 +1,9 @@
 // TQuitterBox: the two buttons shared by the quit box and the replace-YAM box.
 #include "Quitter.h"
-#include "Etat.h"
-#include "Pompe.h"
 #include "Toile.h"
 
 #include <QApplication>
 #include <QLabel>
-
-TQuitterBox *QuitterBox = nullptr;
 
 namespace {
 // The line of the question under the buttons, which stay where they were.
@@ -35,15 +31,18 @@ TQuitterBox::TQuitterBox(QWidget *parent, const QString &titre)
     PixigneAnnule->OnClick = [this] { echap(); };
 }
 
+bool TQuitterBox::Demande() {
+    oui_ = false;
+    exec();
+    return oui_;
+}
+
 void TQuitterBox::Sortir() {
-    if (Jeu.ModeQuitter) {
-        Ferme();
-        Terminer(0);
-        return;
-    }
-    // The replace-YAM box: yes.
-    Jeu.ModeQuitter = true;
+    oui_ = true;
     Ferme();
 }
 
-void TQuitterBox::echap() { Ferme(); }
+void TQuitterBox::echap() {
+    oui_ = false;
+    Ferme();
+}

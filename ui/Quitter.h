@@ -6,10 +6,10 @@
 
 class QLabel;
 
-// OK ends the program (the game was saved before the question); cancel closes the box
-// and play goes on, and so does the desktop's close request. The replace-YAM box shares
-// these buttons and tells its use apart by Jeu.ModeQuitter. A window manager cuts the
-// caption of so narrow a window, so the question is also written under the buttons.
+// A yes-or-no question: OK answers yes, cancel no, and so do Escape and the desktop's close
+// request. The quit box asks it after the quit button has saved the game, and the replace-YAM
+// box shares its buttons. A window manager cuts the caption of so narrow a window, so the
+// question is also written under the buttons.
 class TQuitterBox : public TFenetreModale {
     Q_OBJECT
   public:
@@ -20,11 +20,14 @@ class TQuitterBox : public TFenetreModale {
     TPixigne *PixigneAnnule = nullptr;
     QLabel *Question = nullptr;
 
+    // Shows the box and returns once it is closed: true when OK closed it.
+    bool Demande();
     void Sortir();
     void echap();
 
   protected:
     void FermetureDemandee() override { echap(); }
-};
 
-extern TQuitterBox *QuitterBox;
+  private:
+    bool oui_ = false;
+};

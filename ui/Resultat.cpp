@@ -6,8 +6,6 @@
 #include "Palmares.h"
 #include "Pompe.h"
 
-TPalmares *Palmares = nullptr;
-
 namespace {
 
 constexpr int Largeur = 277, Hauteur = 276;
@@ -86,8 +84,9 @@ void TCadreGeneral::Resultats() {
     ClasseJoueurs(Jeu);
     Delai(1000);
     if (!Fermeture()) {
-        Palmares->Affiche_Palmares();
-        Palmares->exec();
+        TPalmares *palmares = Palmares();
+        palmares->Affiche_Palmares();
+        palmares->exec();
     }
     ApresPalmares(Jeu);
     PlaceVisage();

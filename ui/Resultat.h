@@ -37,5 +37,3 @@ class TPalmares : public TFenetreModale {
     // The surface aqua again with the trophy on it.
     void Fond();
 };
-
-extern TPalmares *Palmares;

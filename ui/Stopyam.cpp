@@ -1,7 +1,5 @@
 // TQuitterBox1: asks whether a person should take the computer's column.
 #include "Stopyam.h"
 
-TQuitterBox1 *QuitterBox1 = nullptr;
-
 TQuitterBox1::TQuitterBox1(QWidget *parent)
     : TQuitterBox(parent, QStringLiteral(" Remplacer   YAM ?")) {}

@@ -8,5 +8,3 @@ class TQuitterBox1 : public TQuitterBox {
   public:
     explicit TQuitterBox1(QWidget *parent);
 };
-
-extern TQuitterBox1 *QuitterBox1;

@@ -9,14 +9,6 @@
 #include "Tapis.h"
 #include "Tour.h"
 
-namespace {
-
-constexpr int XGobelet = 461, YGobelet = 305;
-// Where the cup goes while the computer's full cup shows in its place.
-constexpr int XGobeletCache = 1000;
-
-} // namespace
-
 void TCadreGeneral::Lance() {
     {
         // The parameters and quit buttons pressed meanwhile wait for the throw to be counted.
@@ -57,25 +49,25 @@ void TCadreGeneral::DerouleLancer() {
         Jeu.LancerEnCours = false;
         return;
     }
-    Fill_Rect(2, GaucheTapis(Jeu.NbJoueurs), 260, 526, 2);
+    Fill_Rect(HautTapis, GaucheTapis(Jeu.NbJoueurs), BasTapis, DroiteTapis, 2);
     Jeu.FichierSon = "ivolane.wav";
-    if (Jeu.OptionSons && bruitage->SortieDisponible()) {
-        bruitage->Envoi();
+    if (Jeu.OptionSons && Bruitage()->SortieDisponible()) {
+        Bruitage()->Envoi();
         Delai(800);
     }
     // The piece loads while the dice roll, out of the window's way.
     if (Jeu.OptionMusique && Jeu.MusiqueArretee)
-        bruitage->PrepareMusique("ivolane.mid");
+        Bruitage()->PrepareMusique("ivolane.mid");
     if (!Fermeture())
         Lance_Des();
     if (Jeu.OptionSons)
-        bruitage->Arrete();
+        Bruitage()->Arrete();
     if (fermee())
         return;
-    bruitage->Test2();
-    if (Jeu.OptionMusique && Jeu.MusiqueArretee && bruitage->SortieDisponible()) {
+    Bruitage()->Test2();
+    if (Jeu.OptionMusique && Jeu.MusiqueArretee && Bruitage()->SortieDisponible()) {
         Jeu.FichierMusique = "ivolane.mid";
-        bruitage->Envoi2();
+        Bruitage()->Envoi2();
     }
     CompteJet(Jeu);
     PlaceVisage();
@@ -116,7 +108,7 @@ void TCadreGeneral::Efface() {
         return;
     const TDeSurTapis &de = geste.De;
     const int c = de.Ancre.Colonne, r = de.Ancre.Ligne;
-    Fill_Rect(YDe(r), XDe(c), YDe(r) + 41, XDe(c) + 45, 2);
+    Fill_Rect(YDe(r), XDe(c), YDe(r) + HauteurDe, XDe(c) + LargeurDe, 2);
     DessineListe(XBac(de.n), YBac, ListeDes, Jeu.Des[static_cast<std::size_t>(de.n)].Valeur - 1);
 }
 
@@ -129,20 +121,20 @@ void TCadreGeneral::Repose() {
         return;
     const int n = geste.De.n;
     const TCase &ancre = geste.De.Ancre;
-    Fill_Rect(262, 304 + 37 * n, 297, 339 + 37 * n, 2);
+    Fill_Rect(HautBac, GaucheCaseBac(n), BasBac, DroiteCaseBac(n), 2);
     DessineListe(XDe(ancre.Colonne), YDe(ancre.Ligne), ListeDes,
                  Jeu.Des[static_cast<std::size_t>(n)].Valeur - 1);
 }
 
 void TCadreGeneral::Range_des() {
     RangeDes(Jeu);
-    Fill_Rect(2, GaucheTapis(Jeu.NbJoueurs), 260, 526, 2);
+    Fill_Rect(HautTapis, GaucheTapis(Jeu.NbJoueurs), BasTapis, DroiteTapis, 2);
     Videbac();
     Place_des();
 }
 
 void TCadreGeneral::Videbac() {
-    Fill_Rect(262, 341, 297, 526, 2);
+    Fill_Rect(HautBac, GaucheCaseBac(1), BasBac, DroiteTapis, 2);
     for (std::size_t i = 1; i <= 5; ++i)
         Jeu.DeDeCote[i] = 0;
 }

@@ -9,15 +9,16 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 // Another start in this folder: the game's window, and the box open over it, come forward.
-void MontrePartie() {
-    if (!CadreGeneral)
+void MontrePartie(QWidget *cadre) {
+    if (!cadre)
         return;
-    RestaureSiReduite(CadreGeneral);
-    for (QWidget *w : {static_cast<QWidget *>(CadreGeneral), QApplication::activeModalWidget()})
+    RestaureSiReduite(cadre);
+    for (QWidget *w : {cadre, QApplication::activeModalWidget()})
         if (w) {
             w->raise();
             w->activateWindow();
@@ -38,11 +39,12 @@ int main(int argc, char **argv) {
     }
     ChoisitPlateforme();
     QApplication application(argc, argv);
-    partie.Ecoute(MontrePartie);
-    if (!CreeFenetres())
+    std::unique_ptr<TCadreGeneral> cadre = CreeFenetres();
+    if (!cadre)
         return CodeSortie();
-    CadreGeneral->show();
+    partie.Ecoute([&cadre] { MontrePartie(cadre.get()); });
+    cadre->show();
     const int code = BoucleDeMessages();
-    DetruitFenetres();
+    cadre.reset();
     return code;
 }

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 // Each case plays in a directory of its own with the fake pointer and the test clock, and
 // starts from a zero state, as the program does. A derived bench adds what its cases need
 // once this SetUp has passed (a random source of its own, say), and leaves the windows, the
@@ -39,11 +42,17 @@ class Banc : public ::testing::Test {
         QDir::setCurrent(ancien);
     }
 
-    // OuvreFenetresDuJeu, f being the main window. Call it under ASSERT_NO_FATAL_FAILURE.
+    // OuvreFenetresDuJeu, the bench owning the windows. Call it under ASSERT_NO_FATAL_FAILURE.
     void OuvreFenetres(Battement pouls = Battement::Arrete) {
-        f = OuvreFenetresDuJeu(pouls);
+        Garde(OuvreFenetresDuJeu(pouls));
         ASSERT_NE(f, nullptr);
     }
+    // The program's windows, started and ended as the program does; the bench owns them.
+    bool CreeFenetres() {
+        Garde(::CreeFenetres());
+        return f != nullptr;
+    }
+    void DetruitFenetres() { Garde(nullptr); }
 
     QTemporaryDir dossier;
     QString ancien;
@@ -51,5 +60,16 @@ class Banc : public ::testing::Test {
     HorlogeTest horloge;
     // No window case reaches a sound card; one that wants to hear puts a SortieDisque in place.
     AudioFactice audio;
+    // The main window while it lives, and through it every other window (two names, as the
+    // cases came to call it).
+    TCadreGeneral *CadreGeneral = nullptr;
     TCadreGeneral *f = nullptr;
+
+  private:
+    void Garde(std::unique_ptr<TCadreGeneral> cadre) {
+        CadreGeneral = f = nullptr;
+        cadre_ = std::move(cadre);
+        CadreGeneral = f = cadre_.get();
+    }
+    std::unique_ptr<TCadreGeneral> cadre_;
 };

@@ -14,16 +14,17 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 enum class Battement { Arrete, EnMarche };
 
 // The program's windows made as at start-up, the main one shown and painted; nullptr when they
 // cannot be made. The heartbeat is stopped unless the caller lets it beat: the caller's own
 // calls are then the only ticks.
-inline TCadreGeneral *OuvreFenetresDuJeu(Battement pouls = Battement::Arrete) {
-    if (!CreeFenetres())
+inline std::unique_ptr<TCadreGeneral> OuvreFenetresDuJeu(Battement pouls = Battement::Arrete) {
+    std::unique_ptr<TCadreGeneral> f = CreeFenetres();
+    if (!f)
         return nullptr;
-    TCadreGeneral *f = CadreGeneral;
     if (pouls == Battement::Arrete)
         f->Timer1->Enabled(false);
     f->show();
@@ -52,13 +53,15 @@ struct FermeurAutomatique : QObject {
     int palmares = 0;
     std::function<void()> auPalmares;
     bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::Show && o == Infobox)
-            QTimer::singleShot(0, [] { Infobox->Sortie(); });
-        if (e->type() == QEvent::Show && o == Palmares) {
+        if (e->type() != QEvent::Show)
+            return false;
+        if (auto *message = qobject_cast<TInfobox *>(o))
+            QTimer::singleShot(0, message, [message] { message->Sortie(); });
+        if (auto *p = qobject_cast<TPalmares *>(o)) {
             ++palmares;
             if (auPalmares)
                 auPalmares();
-            QTimer::singleShot(0, [] { Palmares->Pixigne1->OnClick(); });
+            QTimer::singleShot(0, p, [p] { p->Pixigne1->OnClick(); });
         }
         return false;
     }

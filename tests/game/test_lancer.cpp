@@ -283,13 +283,14 @@ TEST(Animation, UnDeSeulAvanceDUneColonneToutesLes160ms) {
         const int c = static_cast<int>(i) + 1;
         EXPECT_EQ(etapes[i].n, 3);
         EXPECT_EQ(etapes[i].Colonne, c);
-        EXPECT_EQ(etapes[i].X, 502 - 24 * c);
+        EXPECT_EQ(etapes[i].X, XDe(c));
         EXPECT_EQ(etapes[i].Y, 96);
         EXPECT_EQ(etapes[i].AttenteMs, 160);
         if (c == 1)
             EXPECT_FALSE(etapes[i].AEffacer);
         else
-            EXPECT_EQ(etapes[i].AEffacer, (TRectangle{96, 526 - 24 * c, 137, 571 - 24 * c}));
+            EXPECT_EQ(etapes[i].AEffacer,
+                      (TRectangle{96, XDe(c - 1), 137, XDe(c - 1) + LargeurDe}));
     }
     EXPECT_EQ(etapes.front().X, 478);
     EXPECT_TRUE(e.Des[3].Arrive);
@@ -454,7 +455,7 @@ TEST(PlacesGardees, LaColonneLaPlusALaGaucheSuitLeNombreDeJoueurs) {
             for (int r = 2; r <= 9; ++r) {
                 const std::string ou = std::to_string(joueurs) + " joueurs " + Trace({c, r});
                 EXPECT_GE(XDe(c), GaucheTapis(joueurs)) << ou;
-                EXPECT_LE(XDe(c) + 45, 526) << ou;
+                EXPECT_LE(XDe(c) + LargeurDe, DroiteTapis) << ou;
                 EXPECT_GE(YDe(r), 2) << ou;
                 EXPECT_LE(YDe(r) + 41, 260) << ou;
                 TEtatJeu e;
@@ -463,9 +464,11 @@ TEST(PlacesGardees, LaColonneLaPlusALaGaucheSuitLeNombreDeJoueurs) {
                 RemetSurTapis(e, {4, {c, r}});
                 for (int x = XDe(c); x < XDe(c) + 45; ++x)
                     for (int y = YDe(r); y < YDe(r) + 41; ++y) {
-                        ASSERT_TRUE(DansZoneTapis(joueurs, x + 3, y + 23)) << ou << x << "," << y;
+                        ASSERT_TRUE(DansZoneTapis(joueurs, x + BordX, y + BordY))
+                            << ou << x << "," << y;
                         if (y > YDe(r)) { // the top row lies in the cell above
-                            ASSERT_EQ(DeSousPointeur(e, x + 3, y + 23), (TDeSurTapis{4, {c, r}}))
+                            ASSERT_EQ(DeSousPointeur(e, x + BordX, y + BordY),
+                                      (TDeSurTapis{4, {c, r}}))
                                 << ou << " pixel " << x << ", " << y;
                         }
                     }

@@ -13,10 +13,9 @@ void Pose(TEtatJeu &e, TCase a, int n, std::uint8_t droite = CaseSurTapis, int p
     EcritBloc(e, a, n, droite, pose);
 }
 
-// The window coordinates of a pixel of the drawing surface: the frame is 3 pixels wide and
-// the caption 23 high.
-int FenetreX(int x) { return x + 3; }
-int FenetreY(int y) { return y + 23; }
+// The window coordinates of a pixel of the drawing surface.
+int FenetreX(int x) { return x + BordX; }
+int FenetreY(int y) { return y + BordY; }
 
 std::string Trace(TCase k) {
     return "(" + std::to_string(k.Colonne) + ", " + std::to_string(k.Ligne) + ")";
@@ -157,7 +156,7 @@ TEST(Tapis, LesPlacesDuBacEtLeursBords) {
 
 TEST(Tapis, LaZoneDuTapisCommenceOuFinitLaFeuille) {
     for (int n = 1; n <= 8; ++n) {
-        const int gauche = 29 * n + 91;
+        const int gauche = GaucheTapis(n);
         EXPECT_FALSE(DansZoneTapis(n, gauche - 1, 100)) << n;
         EXPECT_TRUE(DansZoneTapis(n, gauche, 100)) << n;
         EXPECT_TRUE(DansZoneTapis(n, 526, 26)) << n;

@@ -1,6 +1,7 @@
 // A click on the sheet: the row under the pointer, the turn order, rounds and the end of a game.
 #include "Engages.h"
 #include "Feuille.h"
+#include "Glisse.h"
 #include "Palmares.h"
 #include "Tour.h"
 
@@ -30,8 +31,9 @@ void Jette(TEtatJeu &e, std::array<int, 5> faces) {
 
 // The pointer where the computer aims at row k of player p's cell.
 void Vise(TEtatJeu &e, int p, int ligne) {
-    e.SourisX = 29 * p + 68;
-    e.SourisY = LignesY[static_cast<std::size_t>(ligne)] + 4;
+    const TPointFenetre cible = CibleFeuille(ligne, p);
+    e.SourisX = cible.X;
+    e.SourisY = cible.Y;
 }
 
 } // namespace

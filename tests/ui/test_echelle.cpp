@@ -202,7 +202,7 @@ TEST_F(Echelle, UnClicSurUnPixelDeLEcranMarqueLaCaseQuIlMontre) {
         if (std::abs(centre - std::round(centre)) < 1e-9)
             continue;
         const int yUnite = static_cast<int>(std::floor(centre));
-        const int attendue = LigneSousPointeur(2, xUnite + 3, yUnite + 23);
+        const int attendue = LigneSousPointeur(2, xUnite + BordX, yUnite + BordY);
         SCOPED_TRACE("pixel " + std::to_string(yPixel) + ", unité " + std::to_string(yUnite));
         NouvellePartie(Jeu);
         f->InitTableau(true);

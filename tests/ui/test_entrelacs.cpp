@@ -113,9 +113,8 @@ class Entrelacs : public Banc {
     }
 
     // A press the desktop delivers to the surface at a window point (frame included).
-    static void PresseSurface(TPointFenetre p) {
-        CliqueEn(CadreGeneral->Surface,
-                 QPointF(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY));
+    void PresseSurface(TPointFenetre p) const {
+        CliqueEn(CadreGeneral->Surface, QPointF(p.X - BordX, p.Y - BordY));
     }
 
     void Clique(TPixigne *b, const char *nom) {
@@ -217,7 +216,7 @@ class Entrelacs : public Banc {
         }
         if (auto *q = qobject_cast<TQuitterBox *>(d)) {
             // Leaving the program is rarer than the other answers: each one ends in a restart.
-            const int oui = d == QuitterBox1 ? 45 : 15;
+            const int oui = qobject_cast<TQuitterBox1 *>(d) ? 45 : 15;
             if (r < oui)
                 Clique(q->PixigneOK, "OK");
             else if (r < 70)
@@ -229,14 +228,14 @@ class Entrelacs : public Banc {
             return;
         }
         TPixigne *bouton = nullptr;
-        if (d == Infobox)
-            bouton = Infobox->OKPixigne;
-        else if (d == OKBottomDlgAide)
-            bouton = OKBottomDlgAide->PixigneQuitter;
-        else if (d == OKBottomDlgLogo)
-            bouton = OKBottomDlgLogo->Pixigne2;
-        else if (d == Palmares)
-            bouton = Palmares->Pixigne1;
+        if (auto *message = qobject_cast<TInfobox *>(d))
+            bouton = message->OKPixigne;
+        else if (auto *aide = qobject_cast<TOKBottomDlgAide *>(d))
+            bouton = aide->PixigneQuitter;
+        else if (auto *apropos = qobject_cast<TOKBottomDlgLogo *>(d))
+            bouton = apropos->Pixigne2;
+        else if (auto *palmares = qobject_cast<TPalmares *>(d))
+            bouton = palmares->Pixigne1;
         if (bouton && r < 60)
             Clique(bouton, "OK");
         else if (r < 80)
@@ -293,7 +292,7 @@ class Entrelacs : public Banc {
                 return "un dé du tapis n'est pas dessiné; ";
         }
         for (int y = 2; y < 259; ++y)
-            for (int x = gauche; x < 526; ++x) {
+            for (int x = gauche; x < DroiteTapis; ++x) {
                 if (image.pixel(x, y) == vert)
                     continue;
                 if (std::none_of(des.begin(), des.end(),
@@ -471,7 +470,8 @@ TEST_F(Entrelacs, UneFenetreDansLaPauseDeLOrdinateurNeLaissePasEntrerUnTop) {
         if (!CadreGeneral)
             return;
         if (ms == 2000 && ++pauses == 1) {
-            QTimer::singleShot(0, [] { OKBottomDlgAide->PixigneQuitter->OnClick(); });
+            QTimer::singleShot(
+                0, [this] { CadreGeneral->OKBottomDlgAide()->PixigneQuitter->OnClick(); });
             CliqueAuMilieu(CadreGeneral->PixigneAide);
             PresseSurface(CibleFeuille(LigneChance, 2));
         }
@@ -485,8 +485,8 @@ TEST_F(Entrelacs, UneFenetreDansLaPauseDeLOrdinateurNeLaissePasEntrerUnTop) {
     // The press is for the take-over question at the next glide: the person says no.
     struct Non : QObject {
         bool eventFilter(QObject *o, QEvent *e) override {
-            if (e->type() == QEvent::Show && o == QuitterBox1)
-                QTimer::singleShot(0, [] { QuitterBox1->echap(); });
+            if (auto *boite = qobject_cast<TQuitterBox1 *>(o); boite && e->type() == QEvent::Show)
+                QTimer::singleShot(0, boite, [boite] { boite->echap(); });
             return false;
         }
     } non;

@@ -76,27 +76,29 @@ QImage ImageDe(const QLabel *l) {
 } // namespace
 
 TEST_F(Fenetres, LeMessageRemplaceLePrecedentALaMemePlace) {
-    EXPECT_EQ(Infobox->infotexte->text(), QStringLiteral("Messagerie"));
+    EXPECT_EQ(CadreGeneral->Infobox()->infotexte->text(), QStringLiteral("Messagerie"));
     QStringList vus;
     QList<QPoint> places;
     for (const char *texte :
          {"Cliquez une combinaison du tableau !", "Il n'y a aucun dé en jeux !"}) {
         QTimer::singleShot(0, [&] {
-            vus << Infobox->infotexte->text();
-            places << Infobox->pos();
-            Infobox->Sortie();
+            vus << CadreGeneral->Infobox()->infotexte->text();
+            places << CadreGeneral->Infobox()->pos();
+            CadreGeneral->Infobox()->Sortie();
         });
-        AfficheMessage(QString::fromUtf8(texte));
-        EXPECT_FALSE(Infobox->isVisible());
+        CadreGeneral->AfficheMessage(QString::fromUtf8(texte));
+        EXPECT_FALSE(CadreGeneral->Infobox()->isVisible());
     }
     EXPECT_EQ(vus, QStringList({QStringLiteral("Cliquez une combinaison du tableau !"),
                                 QStringLiteral("Il n'y a aucun dé en jeux !")}));
     ASSERT_EQ(places.size(), 2);
     EXPECT_EQ(places[0], places[1]);
-    EXPECT_EQ(Infobox->infotexte->text(), QStringLiteral("Il n'y a aucun dé en jeux !"));
+    EXPECT_EQ(CadreGeneral->Infobox()->infotexte->text(),
+              QStringLiteral("Il n'y a aucun dé en jeux !"));
     // The label fits its text: nothing of a longer first message shows behind it.
-    EXPECT_EQ(Infobox->infotexte->size(), Infobox->infotexte->sizeHint());
-    EXPECT_TRUE(Infobox->infotexte->font().underline());
+    EXPECT_EQ(CadreGeneral->Infobox()->infotexte->size(),
+              CadreGeneral->Infobox()->infotexte->sizeHint());
+    EXPECT_TRUE(CadreGeneral->Infobox()->infotexte->font().underline());
 }
 
 // Escape and the desktop's close request do what the window's harmless button does: a box
@@ -108,11 +110,11 @@ TEST_F(Fenetres, EchapEtLaDemandeDeFermetureFontLActionSansRisque) {
         bool modeQuitter; // what the box asks: quit (true) or replace YAM (false)
     };
     const Cas cas[] = {
-        {"message", Infobox, true},
-        {"aide", OKBottomDlgAide, true},
-        {"à propos", OKBottomDlgLogo, true},
-        {"quitter", QuitterBox, true},
-        {"remplacer YAM", QuitterBox1, false},
+        {"message", CadreGeneral->Infobox(), true},
+        {"aide", CadreGeneral->OKBottomDlgAide(), true},
+        {"à propos", CadreGeneral->OKBottomDlgLogo(), true},
+        {"quitter", CadreGeneral->QuitterBox(), true},
+        {"remplacer YAM", CadreGeneral->QuitterBox1(), false},
     };
     for (const Cas &c : cas) {
         for (const bool parEchap : {true, false}) {
@@ -143,8 +145,8 @@ TEST_F(Fenetres, EchapEtLaDemandeDeFermetureFontLActionSansRisque) {
 // The caption of so narrow a box is cut by a window manager: the question is also in the box,
 // under its buttons, which keep their places.
 TEST_F(Fenetres, LesBoitesPosentLeurQuestionSousLeursBoutons) {
-    for (TQuitterBox *boite :
-         {static_cast<TQuitterBox *>(QuitterBox), static_cast<TQuitterBox *>(QuitterBox1)}) {
+    for (TQuitterBox *boite : {static_cast<TQuitterBox *>(CadreGeneral->QuitterBox()),
+                               static_cast<TQuitterBox *>(CadreGeneral->QuitterBox1())}) {
         SCOPED_TRACE(boite->windowTitle().toStdString());
         boite->show();
         EXPECT_EQ(boite->Question->text(), boite->windowTitle());
@@ -158,14 +160,14 @@ TEST_F(Fenetres, LesBoitesPosentLeurQuestionSousLeursBoutons) {
         EXPECT_GE(q.height(), boite->Question->sizeHint().height());
         boite->Ferme();
     }
-    EXPECT_EQ(QuitterBox->Question->text(), QStringLiteral("Quitter Ivolane ?"));
+    EXPECT_EQ(CadreGeneral->QuitterBox()->Question->text(), QStringLiteral("Quitter Ivolane ?"));
 }
 
 // A centred window opens at the same place every time, whatever frame the desktop gave it.
 TEST_F(Fenetres, UneFenetreCentreeRevientALaMemePlace) {
-    for (TFenetreModale *f : {static_cast<TFenetreModale *>(OKBottomDlgAide),
-                              static_cast<TFenetreModale *>(OKBottomDlgLogo),
-                              static_cast<TFenetreModale *>(QuitterBox)}) {
+    for (TFenetreModale *f : {static_cast<TFenetreModale *>(CadreGeneral->OKBottomDlgAide()),
+                              static_cast<TFenetreModale *>(CadreGeneral->OKBottomDlgLogo()),
+                              static_cast<TFenetreModale *>(CadreGeneral->QuitterBox())}) {
         SCOPED_TRACE(f->windowTitle().toStdString());
         QList<QRect> places;
         for (int fois = 0; fois < 3; ++fois) {
@@ -186,8 +188,8 @@ TEST_F(Fenetres, UneFenetreCentreeRevientALaMemePlace) {
 }
 
 TEST_F(Fenetres, LAideDefileEtSaLegendeMontreLesVraisBoutons) {
-    OKBottomDlgAide->show();
-    QPlainTextEdit *memo = OKBottomDlgAide->MemoAide;
+    CadreGeneral->OKBottomDlgAide()->show();
+    QPlainTextEdit *memo = CadreGeneral->OKBottomDlgAide()->MemoAide;
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_GT(memo->verticalScrollBar()->maximum(), 0);
     const QString texte = memo->toPlainText();
@@ -206,8 +208,8 @@ TEST_F(Fenetres, LAideDefileEtSaLegendeMontreLesVraisBoutons) {
     EXPECT_GT(memo->document()->documentLayout()->documentSize().height(),
               memo->document()->blockCount());
 
-    auto ImageEn = [](QPoint p) -> QImage {
-        for (QLabel *l : OKBottomDlgAide->findChildren<QLabel *>())
+    auto ImageEn = [this](QPoint p) -> QImage {
+        for (QLabel *l : CadreGeneral->OKBottomDlgAide()->findChildren<QLabel *>())
             if (l->pos() == p && !l->pixmap().isNull())
                 return ImageDe(l);
         return {};
@@ -216,16 +218,16 @@ TEST_F(Fenetres, LAideDefileEtSaLegendeMontreLesVraisBoutons) {
     EXPECT_EQ(ImageEn({120, 184}), CadreGeneral->PixigneOutils->BitmapUp());
     EXPECT_EQ(ImageEn({200, 184}), CadreGeneral->PixigneLogo->BitmapUp());
     EXPECT_EQ(ImageEn({8, 240}), CadreGeneral->PixigneOK->BitmapUp());
-    EXPECT_EQ(OKBottomDlgAide->PixigneQuitter->BitmapUp(),
+    EXPECT_EQ(CadreGeneral->OKBottomDlgAide()->PixigneQuitter->BitmapUp(),
               CadreGeneral->PixigneQuitter->BitmapUp());
-    EXPECT_EQ(OKBottomDlgAide->PixigneQuitter->geometry(), QRect(256, 272, 36, 36));
-    OKBottomDlgAide->QuitteAide();
+    EXPECT_EQ(CadreGeneral->OKBottomDlgAide()->PixigneQuitter->geometry(), QRect(256, 272, 36, 36));
+    CadreGeneral->OKBottomDlgAide()->QuitteAide();
 }
 
 // Each legend at its place with its words, and none runs into another part of the
 // legend or out of the window, whatever width the desktop's fonts give the words.
 TEST_F(Fenetres, LesLegendesDeLAideSontALeurPlaceSansSeChevaucher) {
-    OKBottomDlgAide->show();
+    CadreGeneral->OKBottomDlgAide()->show();
     const std::map<QString, QPoint> attendues = {
         {QStringLiteral("A propos de Corvane"), {8, 220}},
         {QStringLiteral("Boite à outils"), {122, 220}},
@@ -237,8 +239,9 @@ TEST_F(Fenetres, LesLegendesDeLAideSontALeurPlaceSansSeChevaucher) {
         {QStringLiteral("Quitter"), {256, 308}},
     };
     std::map<QString, QPoint> trouvees;
-    std::vector<QWidget *> legende{OKBottomDlgAide->PixigneQuitter};
-    for (QLabel *l : OKBottomDlgAide->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+    std::vector<QWidget *> legende{CadreGeneral->OKBottomDlgAide()->PixigneQuitter};
+    for (QLabel *l :
+         CadreGeneral->OKBottomDlgAide()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
         legende.push_back(l);
         if (l->pixmap().isNull() && l->text() != QStringLiteral("Légende")) {
             trouvees[l->text()] = l->pos();
@@ -246,7 +249,7 @@ TEST_F(Fenetres, LesLegendesDeLAideSontALeurPlaceSansSeChevaucher) {
         }
     }
     EXPECT_EQ(trouvees, attendues);
-    const QRect fenetre = OKBottomDlgAide->rect();
+    const QRect fenetre = CadreGeneral->OKBottomDlgAide()->rect();
     for (std::size_t i = 0; i < legende.size(); ++i) {
         const QRect a = legende[i]->geometry();
         EXPECT_TRUE(fenetre.contains(a)) << legende[i]->objectName().toStdString();
@@ -259,17 +262,17 @@ TEST_F(Fenetres, LesLegendesDeLAideSontALeurPlaceSansSeChevaucher) {
             EXPECT_FALSE(a.intersects(b)) << nom(legende[i]) << " / " << nom(legende[j]);
         }
     }
-    OKBottomDlgAide->QuitteAide();
+    CadreGeneral->OKBottomDlgAide()->QuitteAide();
 }
 
 TEST_F(Fenetres, LeTexteDeAProposNeSeSelectionneNiNeDefile) {
-    QPlainTextEdit *memo = OKBottomDlgLogo->Memo1;
+    QPlainTextEdit *memo = CadreGeneral->OKBottomDlgLogo()->Memo1;
     EXPECT_FALSE(memo->isEnabled());
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_TRUE(memo->toPlainText().contains(
         QStringLiteral("Ce jeu est la version Windows du célèbre Yams")));
-    EXPECT_EQ(OKBottomDlgLogo->Pixigne2->geometry(), QRect(244, 256, 36, 36));
-    EXPECT_EQ(OKBottomDlgLogo->Pixigne2->toolTip(), QStringLiteral("Quitter"));
+    EXPECT_EQ(CadreGeneral->OKBottomDlgLogo()->Pixigne2->geometry(), QRect(244, 256, 36, 36));
+    EXPECT_EQ(CadreGeneral->OKBottomDlgLogo()->Pixigne2->toolTip(), QStringLiteral("Quitter"));
 }
 
 TEST_F(Fenetres, LeBoutonCorvaneLanceLeProgrammeDuDossierCourant) {

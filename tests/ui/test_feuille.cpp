@@ -23,10 +23,8 @@ namespace {
 
 const QColor Blanc(255, 255, 255), Jaune(255, 255, 0), Vert(0, 171, 0);
 
-// Column position of player j as the cells are addressed, and the top of a row's cells.
-int XCol(int j) { return 52 + 29 * j; }
-int HautLigne(int yFenetre) { return yFenetre - 23; }
-int XNom(int j) { return 83 + 29 * (j - 1); }
+// The top of a row's cells.
+int HautLigne(int yFenetre) { return yFenetre - BordY; }
 
 // The window on an empty sheet, its heartbeat stopped: each case draws what it checks.
 class Feuille : public Banc {
@@ -148,13 +146,13 @@ TEST_F(Feuille, UnNombreSAligneADroiteSansZerosEnTete) {
             SCOPED_TRACE(std::to_string(j) + " " + std::to_string(c.nombre));
             // Something wider first: the cell is cleared before the number is written.
             Jeu.ZoneHaut = LignesY[5];
-            f->Inscrit_Valeur(XCol(j), 888);
-            f->Inscrit_Valeur(XCol(j), c.nombre);
-            EXPECT_EQ(Nombre(XCol(j), LignesY[5]), c.lu);
+            f->Inscrit_Valeur(XColonne(j), 888);
+            f->Inscrit_Valeur(XColonne(j), c.nombre);
+            EXPECT_EQ(Nombre(XColonne(j), LignesY[5]), c.lu);
             // Nothing spills out of the cell: the frame lines around it are untouched.
             const QImage s = Surface();
             const QImage cadre = Sur(f->score_m, Blanc);
-            const int xImage = 53 + 29 * j;
+            const int xImage = XImageColonne(j);
             for (int y = HautLigne(LignesY[5]) - 1; y <= HautLigne(LignesY[5]) + 13; y += 14)
                 for (int x = xImage; x < xImage + 29; ++x)
                     ASSERT_EQ(s.pixel(x, y), cadre.pixel(x - xImage, y - 8)) << x << "," << y;
@@ -178,7 +176,8 @@ TEST_F(Feuille, LaFeuilleEtSesColonnesASaPlace) {
         EXPECT_EQ(Ecarts({8, 8}, Sur(f->score_g, Vert)), 0);
         // The names row has text in it: every row above it is the column's picture.
         for (int b = 1; b <= c.colonnes; ++b)
-            EXPECT_EQ(Ecarts({53 + 29 * b, 8}, Sur(f->score_m, Vert).copy(0, 0, 29, 267)), 0) << b;
+            EXPECT_EQ(Ecarts({XImageColonne(b), 8}, Sur(f->score_m, Vert).copy(0, 0, 29, 267)), 0)
+                << b;
         EXPECT_EQ(Ecarts({c.xDroite, 8}, Sur(f->score_d, Vert)), 0);
         for (int y : {0, 7, 150, 294, 299}) {
             EXPECT_EQ(s.pixelColor(c.xTapis, y), Vert) << y;
@@ -215,19 +214,19 @@ TEST_F(Feuille, UneColonneRestaureeMontreSesCasesEtSesTotaux) {
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(std::to_string(c.j) + " @" + std::to_string(c.yFenetre));
-        EXPECT_EQ(Nombre(XCol(c.j), c.yFenetre), c.lu);
+        EXPECT_EQ(Nombre(XColonne(c.j), c.yFenetre), c.lu);
     }
     EXPECT_EQ(Jeu.Totaux[1], 0);
     EXPECT_EQ(Jeu.Totaux[2], 17);
     EXPECT_EQ(Jeu.Totaux[3], 235);
     // Empty cells stay white, whatever column.
     for (int r : {1, 6, 13, 14})
-        EXPECT_TRUE(CelluleBlanche(XCol(1), LignesY[static_cast<std::size_t>(r)])) << r;
-    EXPECT_TRUE(CelluleBlanche(XCol(2), LignesY[3]));
-    EXPECT_TRUE(CelluleBlanche(XCol(3), LignesY[8]));
-    EXPECT_TRUE(CelluleBlanche(XCol(2), LignesY[14]));
+        EXPECT_TRUE(CelluleBlanche(XColonne(1), LignesY[static_cast<std::size_t>(r)])) << r;
+    EXPECT_TRUE(CelluleBlanche(XColonne(2), LignesY[3]));
+    EXPECT_TRUE(CelluleBlanche(XColonne(3), LignesY[8]));
+    EXPECT_TRUE(CelluleBlanche(XColonne(2), LignesY[14]));
     // A column without a player is not drawn at all.
-    EXPECT_TRUE(CelluleBlanche(XCol(4), YScore));
+    EXPECT_TRUE(CelluleBlanche(XColonne(4), YScore));
 }
 
 TEST_F(Feuille, LesNomsEtLeJoueurCourantSurJaune) {
@@ -308,7 +307,7 @@ TEST_F(Feuille, LesVisagesUnParLancerRestantEtLOvaleSansLancer) {
             EXPECT_EQ(Ecarts({346, 306}, Sur(f->ovale, Vert)), 0);
         } else {
             for (int k = 1; k <= 3; ++k)
-                EXPECT_EQ(Ecarts({309 + 37 * k, 306},
+                EXPECT_EQ(Ecarts({XTete(k), 306},
                                  k <= c.tetes ? Sur(f->tetes.Image(c.visage), Vert) : vide),
                           0)
                     << k;
@@ -363,12 +362,12 @@ TEST_F(Feuille, UneNouvelleFeuilleEnSoloGardeLeMeilleurRecord) {
         f->InitTableau(false);
         EXPECT_EQ(Jeu.NumTour, 1);
         const bool remplace = c.joueurAs > c.recordAs;
-        EXPECT_EQ(Nombre(XCol(2), YScore), c.recordLu);
-        EXPECT_EQ(Nombre(XCol(2), LignesY[1]), remplace ? c.recordLu : "");
-        EXPECT_EQ(Nombre(XCol(2), LignesY[2]), remplace ? "" : c.recordLu);
+        EXPECT_EQ(Nombre(XColonne(2), YScore), c.recordLu);
+        EXPECT_EQ(Nombre(XColonne(2), LignesY[1]), remplace ? c.recordLu : "");
+        EXPECT_EQ(Nombre(XColonne(2), LignesY[2]), remplace ? "" : c.recordLu);
         // Column 1 starts the game blank, its totals included.
         for (int y : {LignesY[1], YTotal1, YScore})
-            EXPECT_TRUE(CelluleBlanche(XCol(1), y)) << y;
+            EXPECT_TRUE(CelluleBlanche(XColonne(1), y)) << y;
         EXPECT_EQ(Jeu.Scores[1][1], CaseVide);
     }
     // Without a record column every column starts empty and is drawn blank.
@@ -380,8 +379,8 @@ TEST_F(Feuille, UneNouvelleFeuilleEnSoloGardeLeMeilleurRecord) {
     f->Rempli_Tableau(2);
     f->InitTableau(false);
     for (int j : {1, 2}) {
-        EXPECT_TRUE(CelluleBlanche(XCol(j), LignesY[1])) << j;
-        EXPECT_TRUE(CelluleBlanche(XCol(j), YScore)) << j;
+        EXPECT_TRUE(CelluleBlanche(XColonne(j), LignesY[1])) << j;
+        EXPECT_TRUE(CelluleBlanche(XColonne(j), YScore)) << j;
         EXPECT_EQ(Jeu.Totaux[static_cast<std::size_t>(j)], 0);
     }
 }

@@ -152,8 +152,8 @@ TEST_F(FenetrePrincipale, BullesAprèsTroisSecondesSaufLeGobelet) {
         EXPECT_TRUE(b->ShowHint);
 }
 
-// Every button's hint to the letter, and the nine windows made once, in the program's
-// order: the main window first, the replace-YAM box last.
+// Every button's hint to the letter, and the nine windows: the main window first, each other
+// one made once, at its first use, and owned by the main window.
 TEST_F(FenetrePrincipale, LesBullesDesBoutonsEtLesNeufFenetresDansLeurOrdre) {
     Demarre();
     const std::pair<TPixigne *, const char *> bulles[] = {
@@ -167,11 +167,19 @@ TEST_F(FenetrePrincipale, LesBullesDesBoutonsEtLesNeufFenetresDansLeurOrdre) {
     for (const auto &[b, texte] : bulles)
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(texte));
 
-    const std::vector<QObject *> attendues = {OKBottomDlgParam, OKBottomDlgLogo, OKBottomDlgAide,
-                                              Infobox,          Palmares,        QuitterBox,
-                                              bruitage,         QuitterBox1};
+    const std::vector<QObject *> attendues = {
+        CadreGeneral->OKBottomDlgParam(), CadreGeneral->OKBottomDlgLogo(),
+        CadreGeneral->OKBottomDlgAide(),  CadreGeneral->Infobox(),
+        CadreGeneral->Palmares(),         CadreGeneral->QuitterBox(),
+        CadreGeneral->Bruitage(),         CadreGeneral->QuitterBox1()};
     for (QObject *f : attendues)
         ASSERT_NE(f, nullptr);
+    const std::vector<QObject *> encore = {
+        CadreGeneral->OKBottomDlgParam(), CadreGeneral->OKBottomDlgLogo(),
+        CadreGeneral->OKBottomDlgAide(),  CadreGeneral->Infobox(),
+        CadreGeneral->Palmares(),         CadreGeneral->QuitterBox(),
+        CadreGeneral->Bruitage(),         CadreGeneral->QuitterBox1()};
+    EXPECT_EQ(encore, attendues);
     // Children are listed in the order they were made.
     std::vector<QObject *> faites;
     for (QObject *o : CadreGeneral->children())
@@ -226,7 +234,7 @@ TEST_F(FenetrePrincipale, LeCurseurVaAuPointDeDepartEtSeLitEnCoordonneesDeFenetr
     CadreGeneral->LitSouris();
     EXPECT_EQ(Jeu.SourisX, 3);
     EXPECT_EQ(Jeu.SourisY, 23);
-    CadreGeneral->PlaceSouris(461 + 3, 305 + 23);
+    CadreGeneral->PlaceSouris(XGobelet + BordX, YGobelet + BordY);
     EXPECT_EQ(CadreGeneral->mapFromGlobal(souris.position), QPoint(461, 305));
 }
 
@@ -255,12 +263,12 @@ TEST_F(FenetrePrincipale, LeGobeletAuQuatriemeLancerDonneLeMessageSansLancer) {
     Jeu.NumLancer = 4;
     Jeu.Joueurs[1] = "Alice";
     QString vu;
-    PendantLaFenetre([&vu](QWidget *) {
-        vu = Infobox->infotexte->text();
-        Infobox->Sortie();
+    PendantLaFenetre([this, &vu](QWidget *) {
+        vu = CadreGeneral->Infobox()->infotexte->text();
+        CadreGeneral->Infobox()->Sortie();
     });
     Clique(CadreGeneral->PixigneOK);
-    EXPECT_EQ(fenetreOuverte, Infobox);
+    EXPECT_EQ(fenetreOuverte, CadreGeneral->Infobox());
     EXPECT_EQ(vu, QStringLiteral("Cliquez une combinaison du tableau !"));
     EXPECT_FALSE(minuterieDuranteFenetre);
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
@@ -321,8 +329,10 @@ TEST_F(FenetrePrincipale, AideEtAproposArretentLaBoucleTantQuIlsSontOuverts) {
         QWidget *fenetre;
         TPixigne *fermer;
     } cas[] = {
-        {CadreGeneral->PixigneAide, OKBottomDlgAide, OKBottomDlgAide->PixigneQuitter},
-        {CadreGeneral->PixigneLogo, OKBottomDlgLogo, OKBottomDlgLogo->Pixigne2},
+        {CadreGeneral->PixigneAide, CadreGeneral->OKBottomDlgAide(),
+         CadreGeneral->OKBottomDlgAide()->PixigneQuitter},
+        {CadreGeneral->PixigneLogo, CadreGeneral->OKBottomDlgLogo(),
+         CadreGeneral->OKBottomDlgLogo()->Pixigne2},
     };
     for (const auto &c : cas) {
         fenetreOuverte = nullptr;
@@ -342,10 +352,10 @@ TEST_F(FenetrePrincipale, QuitterEnregistrePuisDemande_AnnulerLaisseJouer) {
     std::string pendant;
     PendantLaFenetre([this, &pendant](QWidget *) {
         pendant = Lit(Fichier());
-        Clique(QuitterBox->PixigneAnnule);
+        Clique(CadreGeneral->QuitterBox()->PixigneAnnule);
     });
     Clique(CadreGeneral->PixigneQuitter);
-    EXPECT_EQ(fenetreOuverte, QuitterBox);
+    EXPECT_EQ(fenetreOuverte, CadreGeneral->QuitterBox());
     EXPECT_FALSE(minuterieDuranteFenetre);
     // Saved before the question was asked.
     EXPECT_EQ(pendant.substr(0, 9), "999999012");
@@ -366,18 +376,18 @@ TEST_F(FenetrePrincipale, UneSauvegardeRateeLeDitEtLaisseJouer) {
     Jeu.Scores[3][1] = 12;
     QString texte;
     QRect place;
-    PendantLaFenetre([&texte, &place](QWidget *) {
-        texte = Infobox->infotexte->text();
-        place = Infobox->infotexte->geometry();
-        Clique(Infobox->OKPixigne);
+    PendantLaFenetre([this, &texte, &place](QWidget *) {
+        texte = CadreGeneral->Infobox()->infotexte->text();
+        place = CadreGeneral->Infobox()->infotexte->geometry();
+        Clique(CadreGeneral->Infobox()->OKPixigne);
     });
     Clique(CadreGeneral->PixigneQuitter);
-    EXPECT_EQ(fenetreOuverte, Infobox);
+    EXPECT_EQ(fenetreOuverte, CadreGeneral->Infobox());
     EXPECT_FALSE(minuterieDuranteFenetre);
     EXPECT_EQ(texte, QStringLiteral("Partie non enregistrée : fichier protégé"));
     // the whole text shows, left of the window's button
-    EXPECT_LE(place.right(), Infobox->OKPixigne->x()) << place.right();
-    EXPECT_FALSE(QuitterBox->isVisible());
+    EXPECT_LE(place.right(), CadreGeneral->Infobox()->OKPixigne->x()) << place.right();
+    EXPECT_FALSE(CadreGeneral->QuitterBox()->isVisible());
     EXPECT_EQ(Lit(Fichier()), avant);
     EXPECT_FALSE(Fermeture());
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
@@ -386,33 +396,31 @@ TEST_F(FenetrePrincipale, UneSauvegardeRateeLeDitEtLaisseJouer) {
     // room again: the next press saves and asks
     std::filesystem::permissions(Fichier(), std::filesystem::perms::owner_read |
                                                 std::filesystem::perms::owner_write);
-    PendantLaFenetre([](QWidget *) { Clique(QuitterBox->PixigneAnnule); });
+    PendantLaFenetre([this](QWidget *) { Clique(CadreGeneral->QuitterBox()->PixigneAnnule); });
     Clique(CadreGeneral->PixigneQuitter);
-    EXPECT_EQ(fenetreOuverte, QuitterBox);
+    EXPECT_EQ(fenetreOuverte, CadreGeneral->QuitterBox());
     EXPECT_EQ(Lit(Fichier()).substr(0, 9), "999999012");
 }
 
 TEST_F(FenetrePrincipale, QuitterPuisOKTermineAvecLeCodeZero) {
     Demarre();
-    PendantLaFenetre([](QWidget *) { Clique(QuitterBox->PixigneOK); });
+    PendantLaFenetre([this](QWidget *) { Clique(CadreGeneral->QuitterBox()->PixigneOK); });
     Clique(CadreGeneral->PixigneQuitter);
     EXPECT_TRUE(Fermeture());
     EXPECT_EQ(CodeSortie(), 0);
-    EXPECT_FALSE(QuitterBox->isVisible());
+    EXPECT_FALSE(CadreGeneral->QuitterBox()->isVisible());
 }
 
 TEST_F(FenetrePrincipale, LaBoiteRemplacerYamDitOuiSansQuitter) {
     Demarre();
-    EXPECT_EQ(QuitterBox1->windowTitle(), QStringLiteral(" Remplacer   YAM ?"));
-    EXPECT_EQ(QuitterBox->windowTitle(), QStringLiteral("Quitter Ivolane ?"));
+    EXPECT_EQ(CadreGeneral->QuitterBox1()->windowTitle(), QStringLiteral(" Remplacer   YAM ?"));
+    EXPECT_EQ(CadreGeneral->QuitterBox()->windowTitle(), QStringLiteral("Quitter Ivolane ?"));
+    TQuitterBox1 *boite = CadreGeneral->QuitterBox1();
     for (bool oui : {false, true}) {
-        Jeu.ModeQuitter = false;
-        PendantLaFenetre([oui](QWidget *) {
-            Clique(oui ? QuitterBox1->PixigneOK : QuitterBox1->PixigneAnnule);
-        });
-        QuitterBox1->exec();
-        EXPECT_EQ(fenetreOuverte, QuitterBox1);
-        EXPECT_EQ(Jeu.ModeQuitter, oui);
+        PendantLaFenetre(
+            [oui, boite](QWidget *) { Clique(oui ? boite->PixigneOK : boite->PixigneAnnule); });
+        EXPECT_EQ(boite->Demande(), oui);
+        EXPECT_EQ(fenetreOuverte, boite);
         EXPECT_FALSE(Fermeture());
     }
 }
@@ -422,7 +430,7 @@ TEST_F(FenetrePrincipale, LaCaseDeFermetureTermineSansEcrireMemePendantUneAttent
     const std::string avant = Lit(Fichier());
     // A real wait of a minute, cut short by the close box.
     ChoisirHorloge(nullptr);
-    QTimer::singleShot(20, [] { CadreGeneral->close(); });
+    QTimer::singleShot(20, [this] { CadreGeneral->close(); });
     CadreGeneral->Delai(60000);
     EXPECT_TRUE(Fermeture());
     EXPECT_EQ(CodeSortie(), 0);
@@ -438,9 +446,10 @@ TEST_F(FenetrePrincipale, UnFichierImpossibleACreerArreteAvecLeCodeUn) {
     EXPECT_FALSE(CreeFenetres());
     EXPECT_EQ(CodeSortie(), 1);
     EXPECT_EQ(CadreGeneral, nullptr);
-    EXPECT_EQ(QuitterBox, nullptr);
-    for (QWidget *w : QApplication::topLevelWidgets())
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        EXPECT_EQ(qobject_cast<TQuitterBox *>(w), nullptr);
         EXPECT_FALSE(w->isVisible());
+    }
 }
 
 TEST_F(FenetrePrincipale, LHorlogeDeTestNeFaitPasAttendre) {

@@ -87,7 +87,9 @@ class Lancer : public Banc {
     }
 
     // A point given in window coordinates, on the screen.
-    static QPoint Ecran(int x, int y) { return CadreGeneral->mapToGlobal(QPoint(x - 3, y - 23)); }
+    QPoint Ecran(int x, int y) const {
+        return CadreGeneral->mapToGlobal(QPoint(x - BordX, y - BordY));
+    }
     // A quick click at a window point, found by the next tick.
     void Clic(int x, int y) {
         souris.NoteAppui(Ecran(x, y));
@@ -101,23 +103,23 @@ class Lancer : public Banc {
         souris.gauche = false;
     }
     // The cup clicked as the desktop sends it.
-    static void Gobelet() { CliqueAuMilieu(CadreGeneral->PixigneOK); }
+    void Gobelet() { CliqueAuMilieu(CadreGeneral->PixigneOK); }
     // Closes the next message window as soon as it shows, noting its text.
     void FermeLeMessage() {
         QTimer::singleShot(0, [this] {
-            if (QApplication::activeModalWidget() == Infobox) {
-                messages.push_back(Infobox->infotexte->text());
-                Infobox->Sortie();
+            if (QApplication::activeModalWidget() == CadreGeneral->Infobox()) {
+                messages.push_back(CadreGeneral->Infobox()->infotexte->text());
+                CadreGeneral->Infobox()->Sortie();
             }
         });
     }
 
-    static QImage Toile() {
+    QImage Toile() const {
         return CadreGeneral->Surface->Canvas().Image().convertToFormat(QImage::Format_RGB32);
     }
     // Where frame `k` of the dice is opaque, `vue` shows exactly it at (x, y); the pixels
     // that differ (and a failure when the frame has no opaque pixel).
-    static int Differences(const QImage &vue, int x, int y, int k) {
+    int Differences(const QImage &vue, int x, int y, int k) const {
         const QImage image = CadreGeneral->ListeDes.Image(k);
         const QImage dessin = image.convertToFormat(QImage::Format_RGB32);
         int compares = 0, differents = 0;
@@ -134,21 +136,21 @@ class Lancer : public Banc {
     // The mat's pixels that are not green, outside the given pictures' rectangles.
     static int TachesHors(const QImage &vue, const std::vector<QRect> &des) {
         int taches = 0;
-        for (int y = 2; y < 260; ++y)
-            for (int x = GaucheTapis(Jeu.NbJoueurs); x < 526; ++x)
+        for (int y = HautTapis; y < BasTapis; ++y)
+            for (int x = GaucheTapis(Jeu.NbJoueurs); x < DroiteTapis; ++x)
                 if (std::none_of(des.begin(), des.end(),
                                  [x, y](const QRect &r) { return r.contains(x, y); }) &&
                     vue.pixelColor(x, y) != Vert)
                     ++taches;
         return taches;
     }
-    static QRect RectDe(TCase a) { return {XDe(a.Colonne), YDe(a.Ligne), 45, 41}; }
+    static QRect RectDe(TCase a) { return {XDe(a.Colonne), YDe(a.Ligne), LargeurDe, HauteurDe}; }
     // The centre of die n's picture in window coordinates.
     static QPoint CentreDe(int n) {
         const TDe &d = Jeu.Des[I(n)];
-        return {XDe(d.Colonne) + 22 + 3, YDe(d.Ligne) + 20 + 23};
+        return {XDe(d.Colonne) + 22 + BordX, YDe(d.Ligne) + 20 + BordY};
     }
-    static QPoint CentreBac(int n) { return {XBac(n) + 22 + 3, YBac + 20 + 23}; }
+    static QPoint CentreBac(int n) { return {XBac(n) + 22 + BordX, YBac + 20 + BordY}; }
 
     // What the game makes of a throw from this state and these draws: its steps that draw.
     static std::vector<TEtapeAnimation> Prevu(const HasardFixe &h) {
@@ -307,7 +309,8 @@ TEST_F(Lancer, UnClicSurNImporteLaquelleDesQuatreCasesPrendLeDe) {
         const TDe d = Jeu.Des[I(c.n)];
         const int col = d.Colonne + c.dc, lig = d.Ligne + c.dr;
         // The middle of that cell, in window coordinates.
-        const int x = 526 - 24 * col - 12, y = 24 * (lig + 1) + 12;
+        const int x = DroiteTapis - PasGrille * col - PasGrille / 2;
+        const int y = PasGrille * (lig + 1) + PasGrille / 2;
         if (c.tenu)
             Tenu(x, y);
         else
@@ -406,7 +409,7 @@ TEST_F(Lancer, ApresLeTroisiemeLancerOnDoitChoisirUneLigne) {
     } cas[] = {
         {"un dé", [&] { Clic(de1.x(), de1.y()); }},
         {"sa case", [&] { Clic(bac3.x(), bac3.y()); }},
-        {"le gobelet", [] { Gobelet(); }},
+        {"le gobelet", [this] { Gobelet(); }},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -636,8 +639,8 @@ TEST_F(Lancer, RangerLesDesLesMetEnFormationAPlatEtVideLesCases) {
     EXPECT_EQ(TachesHors(vue, rects), 0);
     for (std::size_t i = 1; i <= 5; ++i)
         EXPECT_EQ(Jeu.DeDeCote[i], 0);
-    for (int y = 262; y < 297; ++y)
-        for (int x = 341; x < 526; ++x)
+    for (int y = HautBac; y < BasBac; ++y)
+        for (int x = GaucheCaseBac(1); x < DroiteTapis; ++x)
             ASSERT_EQ(vue.pixelColor(x, y), Vert) << x << "," << y;
 }
 
@@ -691,7 +694,7 @@ struct VueDuDialogue {
     bool sousLesBoutons = false;
 };
 
-VueDuDialogue OuvreLesParametres() {
+VueDuDialogue OuvreLesParametres(TCadreGeneral *cadre) {
     VueDuDialogue vue;
     QTimer::singleShot(0, [&vue] {
         auto *d = qobject_cast<TOKBottomDlgParam *>(QApplication::activeModalWidget());
@@ -704,7 +707,7 @@ VueDuDialogue OuvreLesParametres() {
                              d->rect().contains(d->ProblemeSon->geometry());
         d->AnnuleParam();
     });
-    CadreGeneral->PixigneOutils->OnClick();
+    cadre->PixigneOutils->OnClick();
     return vue;
 }
 
@@ -750,7 +753,7 @@ TEST_F(Lancer, UnSonQuiNeSEntendPasLaisseJouerEtLeDialogueDitPourquoi) {
         EXPECT_FALSE(modale) << "play was interrupted";
         VerifieDesPoses(c.quoi);
         EXPECT_EQ(Jeu.NumLancer, 2);
-        const VueDuDialogue vue = OuvreLesParametres();
+        const VueDuDialogue vue = OuvreLesParametres(CadreGeneral);
         EXPECT_EQ(vue.probleme, QString::fromUtf8(c.probleme));
         EXPECT_EQ(vue.visible, *c.probleme != 0);
         if (*c.probleme) {

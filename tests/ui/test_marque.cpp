@@ -2,6 +2,7 @@
 #include "Banc.h"
 #include "Etat.h"
 #include "General.h"
+#include "Glisse.h"
 #include "Hasard.h"
 #include "Info.h"
 #include "Palmares.h"
@@ -90,7 +91,8 @@ class Marque : public Banc {
     struct Guetteur : QObject {
         Marque *banc = nullptr;
         bool eventFilter(QObject *o, QEvent *e) override {
-            if (e->type() == QEvent::Show && (o == Infobox || o == Palmares))
+            if (e->type() == QEvent::Show &&
+                (qobject_cast<TInfobox *>(o) || qobject_cast<TPalmares *>(o)))
                 QTimer::singleShot(0, [this, o] { banc->Ferme(o); });
             return false;
         }
@@ -100,20 +102,20 @@ class Marque : public Banc {
         TVue v;
         v.joueur = Jeu.JoueurCourant;
         v.lancer = Jeu.NumLancer;
-        if (o == Infobox) {
-            v.titre = Infobox->windowTitle();
-            v.texte = Infobox->infotexte->text();
+        if (auto *message = qobject_cast<TInfobox *>(o)) {
+            v.titre = message->windowTitle();
+            v.texte = message->infotexte->text();
             vues.push_back(v);
-            Infobox->Sortie();
+            message->Sortie();
             return;
         }
-        v.titre = Palmares->windowTitle();
-        v.palmares = Palmares->Surface->Canvas().Image().copy();
+        v.titre = CadreGeneral->Palmares()->windowTitle();
+        v.palmares = CadreGeneral->Palmares()->Surface->Canvas().Image().copy();
         for (std::size_t i = 1; i <= 8; ++i)
             v.classement[i] = Jeu.Classement[i];
         vues.push_back(v);
         const double avant = horloge.TempsAttendu();
-        Palmares->Pixigne1->OnClick();
+        CadreGeneral->Palmares()->Pixigne1->OnClick();
         attenteFelicitations = horloge.TempsAttendu() - avant;
     }
 
@@ -133,17 +135,19 @@ class Marque : public Banc {
     }
     // A quick click at this point of the window (frame included), handled by the next tick.
     void Clic(int x, int y) {
-        souris.NoteAppui(f->mapToGlobal(QPoint(x - 3, y - 23)));
+        souris.NoteAppui(f->mapToGlobal(QPoint(x - BordX, y - BordY)));
         f->SurveilleMouse();
         f->Timer1->Enabled(false);
     }
     // The cell of player j in the row of window y, as drawn.
     std::string Cellule(int j, int yFenetre) const {
-        return LitChiffres(f->Canvas().Image(), f->chiffre, 52 + 29 * j + 3, yFenetre - 23, Blanc);
+        return LitChiffres(f->Canvas().Image(), f->chiffre, XColonne(j) + XChiffre[0],
+                           yFenetre - BordY, Blanc);
     }
     // Where a click on row `ligne` of column j lands.
     static QPoint Case(int ligne, int j) {
-        return {29 * j + 68, LignesY[static_cast<std::size_t>(ligne)] + 4};
+        const TPointFenetre p = CibleFeuille(ligne, j);
+        return {p.X, p.Y};
     }
     void ClicCase(int ligne, int j) {
         const QPoint p = Case(ligne, j);
@@ -327,7 +331,7 @@ TEST_F(Marque, LaFinDePartieMontreLePalmaresSaufEnDemonstration) {
             EXPECT_EQ(vues[0].classement[1], dernier);
             EXPECT_FALSE(Jeu.JeuAuto);
             EXPECT_EQ(Jeu.EtapeOrdi, 1);
-            EXPECT_FALSE(Palmares->isVisible());
+            EXPECT_FALSE(CadreGeneral->Palmares()->isVisible());
         } else {
             EXPECT_TRUE(vues.empty());
         }
@@ -395,9 +399,12 @@ TEST_F(Marque, UnePartieEntiereADeuxJusquAuPalmares) {
     EXPECT_EQ(palmares.titre, QStringLiteral("                           Palmarès"));
     EXPECT_EQ(palmares.classement[1], 1);
     EXPECT_EQ(palmares.classement[2], 2);
-    EXPECT_EQ(LitChiffres(palmares.palmares, Palmares->chiffre, 233, 60, AquaPur), "420");
-    EXPECT_EQ(LitChiffres(palmares.palmares, Palmares->chiffre, 233, 80, AquaPur), "62");
-    EXPECT_EQ(LitChiffres(palmares.palmares, Palmares->chiffre, 233, 100, AquaPur), "");
+    EXPECT_EQ(LitChiffres(palmares.palmares, CadreGeneral->Palmares()->chiffre, 233, 60, AquaPur),
+              "420");
+    EXPECT_EQ(LitChiffres(palmares.palmares, CadreGeneral->Palmares()->chiffre, 233, 80, AquaPur),
+              "62");
+    EXPECT_EQ(LitChiffres(palmares.palmares, CadreGeneral->Palmares()->chiffre, 233, 100, AquaPur),
+              "");
     // 420: praised for two seconds before the window closed.
     EXPECT_EQ(attenteFelicitations, 2000);
     EXPECT_EQ(Jeu.NumTour, 14);
@@ -435,24 +442,29 @@ TEST_F(Palmares_, LesPlacesLesNomsEnEntierEtLesTotaux) {
     Jeu.Totaux[2] = 210;
     Jeu.Totaux[3] = 0;
     ClasseJoueurs(Jeu);
-    Palmares->Affiche_Palmares();
-    const QImage s = Palmares->Surface->Canvas().Image().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(Palmares->windowTitle(), QStringLiteral("                           Palmarès"));
-    EXPECT_EQ(Palmares->size(), QSize(277, 276));
-    EXPECT_EQ(Palmares->Surface->geometry(), QRect(0, 0, 277, 276));
-    EXPECT_EQ(Palmares->Pixigne1->geometry(), QRect(120, 235, 36, 36));
-    EXPECT_EQ(Palmares->Pixigne1->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(Palmares->Surface->Canvas().Police.family(), QStringLiteral("System"));
+    CadreGeneral->Palmares()->Affiche_Palmares();
+    const QImage s =
+        CadreGeneral->Palmares()->Surface->Canvas().Image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(CadreGeneral->Palmares()->windowTitle(),
+              QStringLiteral("                           Palmarès"));
+    EXPECT_EQ(CadreGeneral->Palmares()->size(), QSize(277, 276));
+    EXPECT_EQ(CadreGeneral->Palmares()->Surface->geometry(), QRect(0, 0, 277, 276));
+    EXPECT_EQ(CadreGeneral->Palmares()->Pixigne1->geometry(), QRect(120, 235, 36, 36));
+    EXPECT_EQ(CadreGeneral->Palmares()->Pixigne1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(CadreGeneral->Palmares()->Surface->Canvas().Police.family(),
+              QStringLiteral("System"));
     // The trophy, then every place's digit; names and totals only where a player scored.
-    EXPECT_EQ(s.copy(120, 16, 33, 32), Sur(Palmares->Coupe, AquaPur));
+    EXPECT_EQ(s.copy(120, 16, 33, 32), Sur(CadreGeneral->Palmares()->Coupe, AquaPur));
     for (int i = 1; i <= 8; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(s.copy(20, 40 + 20 * i, 8, 13), Sur(Palmares->chiffre.Image(i), AquaPur));
+        EXPECT_EQ(s.copy(20, 40 + 20 * i, 8, 13),
+                  Sur(CadreGeneral->Palmares()->chiffre.Image(i), AquaPur));
         const bool nom = i <= 2;
         EXPECT_EQ(Encre(s, i, 40, 230) > 20, nom);
-        EXPECT_EQ(LitChiffres(s, Palmares->chiffre, 233, 40 + 20 * i, AquaPur), i == 1   ? "210"
-                                                                                : i == 2 ? "150"
-                                                                                         : "");
+        EXPECT_EQ(LitChiffres(s, CadreGeneral->Palmares()->chiffre, 233, 40 + 20 * i, AquaPur),
+                  i == 1   ? "210"
+                  : i == 2 ? "150"
+                           : "");
     }
     // Written in full: the long name runs far beyond the sheet's three letters.
     EXPECT_GT(Encre(s, 2, 150, 230), 20);
@@ -462,12 +474,15 @@ TEST_F(Palmares_, LesPlacesLesNomsEnEntierEtLesTotaux) {
     Jeu.Totaux[1] = 7;
     Jeu.Totaux[2] = 0;
     ClasseJoueurs(Jeu);
-    Palmares->Affiche_Palmares();
-    const QImage t = Palmares->Surface->Canvas().Image().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(LitChiffres(t, Palmares->chiffre, 233, 60, AquaPur), "7");
+    CadreGeneral->Palmares()->Affiche_Palmares();
+    const QImage t =
+        CadreGeneral->Palmares()->Surface->Canvas().Image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(LitChiffres(t, CadreGeneral->Palmares()->chiffre, 233, 60, AquaPur), "7");
     for (int i = 2; i <= 8; ++i) {
         EXPECT_EQ(Encre(t, i, 40, 275), 0) << i;
-        EXPECT_EQ(t.copy(20, 40 + 20 * i, 8, 13), Sur(Palmares->chiffre.Image(i), AquaPur)) << i;
+        EXPECT_EQ(t.copy(20, 40 + 20 * i, 8, 13),
+                  Sur(CadreGeneral->Palmares()->chiffre.Image(i), AquaPur))
+            << i;
     }
 }
 
@@ -488,21 +503,22 @@ TEST_F(Palmares_, LesFelicitationsDeuxSecondesPourTroisCentsEtPlus) {
         Jeu.Totaux[1] = c.t1;
         Jeu.Totaux[2] = c.t2;
         ClasseJoueurs(Jeu);
-        Palmares->Affiche_Palmares();
+        CadreGeneral->Palmares()->Affiche_Palmares();
         bool ouverte = false;
-        QTimer::singleShot(0, [&] { ouverte = Palmares->isVisible(); });
+        QTimer::singleShot(0, [&] { ouverte = CadreGeneral->Palmares()->isVisible(); });
         qApp->removeEventFilter(&guetteur);
         QTimer::singleShot(0, [&] {
             const double avant = horloge.TempsAttendu();
-            Palmares->Pixigne1Click();
+            CadreGeneral->Palmares()->Pixigne1Click();
             attenteFelicitations = horloge.TempsAttendu() - avant;
         });
-        Palmares->exec();
+        CadreGeneral->Palmares()->exec();
         qApp->installEventFilter(&guetteur);
         EXPECT_TRUE(ouverte);
-        EXPECT_FALSE(Palmares->isVisible());
+        EXPECT_FALSE(CadreGeneral->Palmares()->isVisible());
         EXPECT_EQ(attenteFelicitations, c.felicite ? 2000 : 0);
-        const QImage s = Palmares->Surface->Canvas().Image().convertToFormat(QImage::Format_RGB32);
+        const QImage s = CadreGeneral->Palmares()->Surface->Canvas().Image().convertToFormat(
+            QImage::Format_RGB32);
         // The praise replaces the ranking; without it the ranking stays as it was.
         int encre = 0;
         for (int y = 90; y < 106; ++y)
@@ -510,7 +526,8 @@ TEST_F(Palmares_, LesFelicitationsDeuxSecondesPourTroisCentsEtPlus) {
                 if (qGray(s.pixel(x, y)) < 100)
                     ++encre;
         EXPECT_EQ(encre > 50, c.felicite);
-        EXPECT_EQ(s.copy(20, 60, 8, 13) == Sur(Palmares->chiffre.Image(1), AquaPur), !c.felicite);
+        EXPECT_EQ(s.copy(20, 60, 8, 13) == Sur(CadreGeneral->Palmares()->chiffre.Image(1), AquaPur),
+                  !c.felicite);
     }
 }
 
@@ -523,13 +540,13 @@ TEST_F(Palmares_, EchapFermeCommeLeBoutonOK) {
     for (const bool parEchap : {true, false}) {
         QTimer::singleShot(0, [&] {
             if (parEchap)
-                Palmares->reject();
+                CadreGeneral->Palmares()->reject();
             else
-                Palmares->close();
+                CadreGeneral->Palmares()->close();
         });
         const double avant = horloge.TempsAttendu();
-        Palmares->exec();
-        EXPECT_FALSE(Palmares->isVisible()) << parEchap;
+        CadreGeneral->Palmares()->exec();
+        EXPECT_FALSE(CadreGeneral->Palmares()->isVisible()) << parEchap;
         EXPECT_EQ(horloge.TempsAttendu() - avant, 2000) << parEchap;
     }
     qApp->installEventFilter(&guetteur);

@@ -55,7 +55,7 @@ class Ordi : public Banc {
     }
 
     // The first column's turn after its first throw: five dice on the mat, none aside.
-    static void ApresUnLancer() {
+    void ApresUnLancer() const {
         Jeu.JoueurCourant = 1;
         Jeu.NumLancer = 2;
         Jeu.DesEnJeu = 5;
@@ -64,13 +64,12 @@ class Ordi : public Banc {
         CadreGeneral->Range_des();
     }
 
-    static QPoint Ecran(TPointFenetre p) {
-        return CadreGeneral->mapToGlobal(
-            QPoint(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY));
+    QPoint Ecran(TPointFenetre p) const {
+        return CadreGeneral->mapToGlobal(QPoint(p.X - BordX, p.Y - BordY));
     }
-    static TPointFenetre Fenetre(QPoint ecran) {
+    TPointFenetre Fenetre(QPoint ecran) const {
         const QPoint p = CadreGeneral->mapFromGlobal(ecran);
-        return {p.x() + TCadreGeneral::BordX, p.y() + TCadreGeneral::BordY};
+        return {p.x() + BordX, p.y() + BordY};
     }
     // Every point the pointer was put at, in window coordinates.
     std::vector<TPointFenetre> Trajet() const {
@@ -94,7 +93,7 @@ class Ordi : public Banc {
     static void Pendant(std::function<void()> geste) { QTimer::singleShot(0, geste); }
     static void Clique(TPixigne *b) { CliqueAuMilieu(b); }
     // The computer's own pointer, drawn where the desktop keeps the real one.
-    static QLabel *Fleche() {
+    QLabel *Fleche() const {
         for (QLabel *l : CadreGeneral->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
             if (!l->pixmap().isNull() && l->testAttribute(Qt::WA_TransparentForMouseEvents))
                 return l;
@@ -228,17 +227,15 @@ TEST_F(Ordi, LeBoutonPendantLaGlisseDemandeDeRemplacerYam) {
         else
             souris.gauche = true;
         QWidget *ouverte = nullptr;
-        bool modeDuranteQuestion = true;
         Pendant([&] {
             ouverte = QApplication::activeModalWidget();
-            modeDuranteQuestion = Jeu.ModeQuitter;
             souris.gauche = false;
-            if (ouverte == QuitterBox1)
-                Clique(c.oui ? QuitterBox1->PixigneOK : QuitterBox1->PixigneAnnule);
+            if (ouverte == CadreGeneral->QuitterBox1())
+                Clique(c.oui ? CadreGeneral->QuitterBox1()->PixigneOK
+                             : CadreGeneral->QuitterBox1()->PixigneAnnule);
         });
         CadreGeneral->Ordinateur();
-        EXPECT_EQ(ouverte, QuitterBox1);
-        EXPECT_FALSE(modeDuranteQuestion);
+        EXPECT_EQ(ouverte, CadreGeneral->QuitterBox1());
         EXPECT_TRUE(Jeu.ModeQuitter);
         EXPECT_FALSE(Fermeture());
         EXPECT_EQ(Jeu.Joueurs[1], c.nom);
@@ -380,7 +377,7 @@ TEST_F(Ordi, UnBureauQuiRefuseDeBougerLePointeurVoitCeluiDeLOrdinateur) {
     QLabel *fleche = Fleche();
     ASSERT_NE(fleche, nullptr);
     EXPECT_TRUE(fleche->isVisible());
-    const QPoint bout = fleche->pos() + QPoint(TCadreGeneral::BordX, TCadreGeneral::BordY);
+    const QPoint bout = fleche->pos() + QPoint(BordX, BordY);
     const TPointFenetre gobelet = Glisses(Depart, {CibleGobelet}).back();
     EXPECT_EQ(bout, QPoint(gobelet.X, gobelet.Y));
     CadreGeneral->LitSouris();
@@ -442,9 +439,9 @@ class SourisTemoin final : public ISouris {
     bool BoutonGauche() override { return false; }
 
     // Where the window's own reading of the pointer was when the game last read it.
-    static TPointFenetre Fenetre(QPoint ecran) {
-        const QPoint p = CadreGeneral->mapFromGlobal(ecran);
-        return {p.x() + TCadreGeneral::BordX, p.y() + TCadreGeneral::BordY};
+    TPointFenetre Fenetre(QPoint ecran) const {
+        const QPoint p = cadre->mapFromGlobal(ecran);
+        return {p.x() + BordX, p.y() + BordY};
     }
     void Constate() {
         if (!lu)
@@ -458,8 +455,8 @@ class SourisTemoin final : public ISouris {
             ++lancers;
             Note('L');
             // On the cup, as a click on it.
-            const QPoint client(p.X - TCadreGeneral::BordX, p.Y - TCadreGeneral::BordY);
-            EXPECT_TRUE(CadreGeneral->PixigneOK->geometry().contains(client))
+            const QPoint client(p.X - BordX, p.Y - BordY);
+            EXPECT_TRUE(cadre->PixigneOK->geometry().contains(client))
                 << "throw at " << p.X << "," << p.Y;
             return;
         }
@@ -501,6 +498,7 @@ class SourisTemoin final : public ISouris {
         }
     }
 
+    TCadreGeneral *cadre = nullptr; // whose reading of the pointer it checks
     QPoint position;
     std::optional<QPoint> lu;
     TEtatJeu avant;
@@ -521,6 +519,7 @@ class SourisTemoin final : public ISouris {
 // the cell, as a click; the record column keeps the better sheet; no turn loops.
 TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
     SourisTemoin temoin;
+    temoin.cadre = CadreGeneral;
     temoin.position = Ecran(Depart);
     ChoisirSouris(&temoin);
     CadreGeneral->Timer1->Enabled(false);
@@ -573,6 +572,7 @@ TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
 // closed, and the computer's next act is the new game's first throw.
 TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
     SourisTemoin temoin;
+    temoin.cadre = CadreGeneral;
     temoin.position = Ecran(Depart);
     ChoisirSouris(&temoin);
     CadreGeneral->Timer1->Enabled(false);
@@ -628,6 +628,7 @@ TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
 // game's first throw.
 TEST_F(Ordi, UneNouvellePartieDuDialoguePendantLaPauseRepartDuLancer) {
     SourisTemoin temoin;
+    temoin.cadre = CadreGeneral;
     temoin.position = Ecran(Depart);
     ChoisirSouris(&temoin);
     CadreGeneral->Timer1->Enabled(false);
@@ -682,12 +683,13 @@ TEST_F(Ordi, LesBoutonsDeLaFenetreMarchentPendantLaPauseEtLeTourContinue) {
         std::function<void()> ferme;
     };
     const Cas cas[] = {
-        {"aide", &TCadreGeneral::PixigneAide, [] { return OKBottomDlgAide; },
-         [] { OKBottomDlgAide->PixigneQuitter->OnClick(); }},
-        {"à propos", &TCadreGeneral::PixigneLogo, [] { return OKBottomDlgLogo; },
-         [] { OKBottomDlgLogo->Pixigne2->OnClick(); }},
-        {"quitter", &TCadreGeneral::PixigneQuitter, [] { return QuitterBox; },
-         [] { QuitterBox->PixigneAnnule->OnClick(); }},
+        {"aide", &TCadreGeneral::PixigneAide, [this] { return CadreGeneral->OKBottomDlgAide(); },
+         [this] { CadreGeneral->OKBottomDlgAide()->PixigneQuitter->OnClick(); }},
+        {"à propos", &TCadreGeneral::PixigneLogo,
+         [this] { return CadreGeneral->OKBottomDlgLogo(); },
+         [this] { CadreGeneral->OKBottomDlgLogo()->Pixigne2->OnClick(); }},
+        {"quitter", &TCadreGeneral::PixigneQuitter, [this] { return CadreGeneral->QuitterBox(); },
+         [this] { CadreGeneral->QuitterBox()->PixigneAnnule->OnClick(); }},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -695,6 +697,7 @@ TEST_F(Ordi, LesBoutonsDeLaFenetreMarchentPendantLaPauseEtLeTourContinue) {
         CadreGeneral->InitTableau(true);
         ApresUnLancer();
         SourisTemoin temoin;
+        temoin.cadre = CadreGeneral;
         temoin.position = Ecran(Depart);
         ChoisirSouris(&temoin);
         CadreGeneral->Timer1->Enabled(false);

@@ -140,7 +140,7 @@ TEST_F(Parametres_, LeDialogueTelQuIlSeMontre) {
     QPointer<TOKBottomDlgParam> premier;
     Parametres([&](TOKBottomDlgParam *d) {
         premier = d;
-        EXPECT_NE(d, OKBottomDlgParam);
+        EXPECT_NE(d, CadreGeneral->OKBottomDlgParam());
         EXPECT_EQ(d->windowTitle(), QStringLiteral("         Paramètres "));
         EXPECT_EQ(d->size(), QSize(146, 291));
         EXPECT_EQ(d->palette().color(QPalette::Window), QColor(0, 255, 255));
@@ -291,7 +291,7 @@ TEST_F(Parametres_, LesOptionsSeulesEtLaMusiqueArreteeAussitot) {
     piece.write("MThd");
     piece.close();
     Jeu.FichierMusique = "ivolane.mid";
-    bruitage->Envoi2();
+    CadreGeneral->Bruitage()->Envoi2();
     ASSERT_FALSE(Jeu.MusiqueArretee);
     audio.appels.clear();
     Parametres([](TOKBottomDlgParam *d) {

@@ -29,16 +29,18 @@ class Pouls : public Banc {
     }
 
     // A point given in window coordinates, on the screen.
-    static QPoint Ecran(int x, int y) { return CadreGeneral->mapToGlobal(QPoint(x - 3, y - 23)); }
+    QPoint Ecran(int x, int y) const {
+        return CadreGeneral->mapToGlobal(QPoint(x - BordX, y - BordY));
+    }
     // Where the last read of the pointer found it, in window coordinates.
     static QPoint Lu() { return {Jeu.SourisX, Jeu.SourisY}; }
     // One tick; the point its pass acted at, or (-1, -1) when it acted nowhere.
-    static QPoint Top() {
+    QPoint Top() {
         Jeu.SourisX = Jeu.SourisY = -1;
         CadreGeneral->SurveilleMouse();
         return Lu();
     }
-    static TMinuterie &Minuterie() { return *CadreGeneral->Timer1; }
+    TMinuterie &Minuterie() { return *CadreGeneral->Timer1; }
     void Endort() {
         souris.OublieAppuis();
         souris.gauche = false;

@@ -56,11 +56,12 @@ memoire() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
 maintenant() { date +%s%N; }
 
 # Pixels per second of the pointer's glides, from `ivolane-mesure-image pointeur`'s samples
-# ("ms x y", one a millisecond): only moves of at most 5 pixels within 100 ms count, so the
-# rests and the jumps between glides are left out. Prints "pixels/s pixels ms".
+# ("ms x y", one a millisecond): the game moves the pointer once a frame of the screen, some
+# fourteen pixels, so only moves of at most 40 pixels within 50 ms count, and the rests and the
+# jumps between glides are left out. Prints "pixels/s pixels ms".
 allure_glissades() {
     awk 'NR > 1 {dt = $1 - t; dx = $2 - x; dy = $3 - y; d = sqrt(dx * dx + dy * dy)
-        if (d <= 5 && dt <= 100) {l += d; s += dt}} {t = $1; x = $2; y = $3}
+        if (d <= 40 && dt <= 50) {l += d; s += dt}} {t = $1; x = $2; y = $3}
         END {if (s > 0) printf "%.0f %.0f %.0f", l / (s / 1000), l, s}' "$1"
 }
 charge() { cut -d' ' -f1-3 /proc/loadavg; }

@@ -26,6 +26,8 @@ struct FonctionsSdl {
     decltype(&SDL_SetHint) SetHint = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_CreateThread) CreateThread = nullptr;
+    decltype(&SDL_WaitThread) WaitThread = nullptr;
     decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
     decltype(&Mix_CloseAudio) CloseAudio = nullptr;
     decltype(&Mix_Quit) Quit = nullptr;
@@ -61,6 +63,8 @@ const FonctionsSdl *Sdl() {
             Resous(b, "SDL_SetHint", f.SetHint) &&
             Resous(b, "SDL_InitSubSystem", f.InitSubSystem) &&
             Resous(b, "SDL_QuitSubSystem", f.QuitSubSystem) &&
+            Resous(b, "SDL_CreateThread", f.CreateThread) &&
+            Resous(b, "SDL_WaitThread", f.WaitThread) &&
             Resous(b, "Mix_OpenAudioDevice", f.OpenAudioDevice) &&
             Resous(b, "Mix_CloseAudio", f.CloseAudio) && Resous(b, "Mix_Quit", f.Quit) &&
             Resous(b, "Mix_SetSoundFonts", f.SetSoundFonts) &&
@@ -120,7 +124,9 @@ Identite IdentiteDe(const std::string &fichier) {
 // loaded it is played from there, as often as asked, while the file stays the same.
 struct Piece {
     Identite id;
-    std::thread chargeur;
+    // SDL's own thread: SDL keeps data for each thread that calls it, and lets it go only at the
+    // end of the threads it made.
+    SDL_Thread *chargeur = nullptr;
     // Under the player's lock, which every music call of SDL2_mixer also takes:
     Mix_Music *musique = nullptr;
     bool chargee = false;  // the loading is over, well or not
@@ -263,24 +269,42 @@ struct AudioSdl::Etat {
         LaissePiece();
         piece = std::make_shared<Piece>();
         piece->id = id;
-        piece->chargeur = std::thread([p = piece, f = f, &verrou = verrou] {
-            Mix_Music *m = f->LoadMUS(p->id.chemin.c_str());
-            const std::lock_guard garde(verrou);
-            p->musique = m;
-            p->chargee = true;
-            // Asked for meanwhile: it starts as soon as it can.
-            if (m && p->demandee && f->PlayMusic(m, 1) != 0)
-                p->demandee = false;
-        });
+        auto chargement = std::make_unique<Chargement>(Chargement{piece, f, &verrou});
+        piece->chargeur = f->CreateThread(&Chargement::Charge, "ivolane-musique", chargement.get());
+        if (piece->chargeur)
+            chargement.release(); // the thread's now
+        else
+            Chargement::Charge(chargement.release()); // no thread to be had: here, then
         return piece;
     }
+
+    // What the loading thread is handed, and its work.
+    struct Chargement {
+        std::shared_ptr<Piece> piece;
+        const FonctionsSdl *f;
+        std::mutex *verrou;
+
+        static int Charge(void *donnees) {
+            const std::unique_ptr<Chargement> c(static_cast<Chargement *>(donnees));
+            Piece &p = *c->piece;
+            Mix_Music *m = c->f->LoadMUS(p.id.chemin.c_str());
+            const std::lock_guard garde(*c->verrou);
+            p.musique = m;
+            p.chargee = true;
+            // Asked for meanwhile: it starts as soon as it can.
+            if (m && p.demandee && c->f->PlayMusic(m, 1) != 0)
+                p.demandee = false;
+            return 0;
+        }
+    };
 
     // Waits for the loading, if any, and frees the piece.
     void LaissePiece() {
         if (!piece)
             return;
-        if (piece->chargeur.joinable())
-            piece->chargeur.join();
+        if (piece->chargeur)
+            f->WaitThread(piece->chargeur, nullptr);
+        piece->chargeur = nullptr;
         if (piece->musique) {
             f->HaltMusic();
             f->FreeMusic(piece->musique);

@@ -1,15 +1,20 @@
 // The play folder's lock (flock) and the call from a later start to the game that holds it.
 #include "PartieUnique.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +45,23 @@ QString Adresse(const std::filesystem::path &dossier) {
         .arg(static_cast<qulonglong>(infos.st_ino), 0, 16);
 }
 
+// The call's socket address: an abstract one (a first byte of zero), so no file is left behind
+// by a killed game and no folder need be writable. A plain local socket rather than Qt's: its
+// network module and the Kerberos libraries it brings would cost every start a megabyte.
+struct AdresseAppel {
+    sockaddr_un adresse{};
+    socklen_t longueur = 0;
+    explicit AdresseAppel(const QString &nom) {
+        adresse.sun_family = AF_UNIX;
+        const QByteArray octets = nom.toUtf8();
+        const std::size_t n =
+            std::min(static_cast<std::size_t>(octets.size()), sizeof adresse.sun_path - 1);
+        std::memcpy(adresse.sun_path + 1, octets.constData(), n);
+        longueur = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);
+    }
+    const sockaddr *Pointeur() const { return reinterpret_cast<const sockaddr *>(&adresse); }
+};
+
 } // namespace
 
 TPartieUnique::TPartieUnique(const std::filesystem::path &dossier) : nom_(Adresse(dossier)) {
@@ -65,36 +87,56 @@ TPartieUnique::TPartieUnique(const std::filesystem::path &dossier) : nom_(Adress
 }
 
 TPartieUnique::~TPartieUnique() {
-    delete serveur_;
+    delete appels_;
+    if (ecoute_ >= 0)
+        ::close(ecoute_);
     if (verrou_ >= 0)
         ::close(verrou_);
 }
 
 void TPartieUnique::Ecoute(std::function<void()> montre) {
-    if (nom_.isEmpty() || serveur_)
+    if (nom_.isEmpty() || ecoute_ >= 0)
         return;
-    serveur_ = new QLocalServer;
-    // An abstract address: no file that a killed game would leave behind, no folder to write.
-    serveur_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    QObject::connect(serveur_, &QLocalServer::newConnection, serveur_,
+    const AdresseAppel a(nom_);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return;
+    if (::bind(fd, a.Pointeur(), a.longueur) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return;
+    }
+    ecoute_ = fd;
+    appels_ = new QSocketNotifier(fd, QSocketNotifier::Read);
+    QObject::connect(appels_, &QSocketNotifier::activated, appels_,
                      [this, montre = std::move(montre)] {
-                         while (QLocalSocket *appel = serveur_->nextPendingConnection()) {
+                         for (;;) {
+                             const int appel = ::accept4(ecoute_, nullptr, nullptr, SOCK_CLOEXEC);
+                             if (appel < 0)
+                                 break;
                              montre();
                              // the caller waits for this
-                             appel->disconnectFromServer();
-                             appel->deleteLater();
+                             ::close(appel);
                          }
                      });
-    serveur_->listen(nom_);
 }
 
 bool TPartieUnique::AppellePremiere() const {
     if (nom_.isEmpty())
         return false;
-    QLocalSocket appel;
-    appel.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    appel.connectToServer(nom_);
-    if (!appel.waitForConnected(2000))
+    const AdresseAppel a(nom_);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
         return false;
-    return appel.state() == QLocalSocket::UnconnectedState || appel.waitForDisconnected(2000);
+    bool repondu = false;
+    if (::connect(fd, a.Pointeur(), a.longueur) == 0) {
+        // The first game closes the call once its window is forward.
+        pollfd attente{fd, POLLIN, 0};
+        int r = 0;
+        do
+            r = ::poll(&attente, 1, 2000);
+        while (r < 0 && errno == EINTR);
+        repondu = r > 0;
+    }
+    ::close(fd);
+    return repondu;
 }

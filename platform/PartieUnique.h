@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // The name of the lock file in the play folder.
 inline constexpr const char *NomVerrou = ".ivolane.verrou";
@@ -38,6 +38,7 @@ class TPartieUnique {
   private:
     int verrou_ = -1;
     bool seule_ = true;
-    QString nom_; // the call's address, made from the folder's identity and the user's
-    QLocalServer *serveur_ = nullptr;
+    QString nom_;     // the call's address, made from the folder's identity and the user's
+    int ecoute_ = -1; // where later starts call, while the game listens
+    QSocketNotifier *appels_ = nullptr;
 };

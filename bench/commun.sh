@@ -67,11 +67,13 @@ allure_glissades() {
 charge() { cut -d' ' -f1-3 /proc/loadavg; }
 pointeur() { xdotool getmouselocation 2>/dev/null | sed -E 's/x:([0-9-]+) y:([0-9-]+).*/\1 \2/'; }
 
-# Prints the id of the game's window once it is shown (nothing after 10 s).
+# Prints the id of the window whose title matches the pattern $1 once it is shown (nothing after
+# 10 s); the game's is TitreDuJeu.
+TitreDuJeu='^Ivolane 2010$'
 fenetre_du_jeu() {
-    local f=""
+    local f="" titre=$1
     for _ in $(seq 1 2000); do
-        f=$(xdotool search --onlyvisible --name '^Ivolane 2010$' 2>/dev/null | head -n1 || true)
+        f=$(xdotool search --onlyvisible --name "$titre" 2>/dev/null | head -n1 || true)
         [ -n "$f" ] && break
         sleep 0.005
     done
@@ -80,7 +82,7 @@ fenetre_du_jeu() {
 
 # The id of the game's window in $fenetre once it is shown; the script stops when it is not.
 attend_la_fenetre() {
-    fenetre=$(fenetre_du_jeu)
+    fenetre=$(fenetre_du_jeu "$TitreDuJeu")
     [ -n "$fenetre" ] || { echo "La fenêtre n'a pas été vue." >&2; exit 1; }
 }
 

@@ -32,12 +32,8 @@ mesure_sourd() {
     dossier="$(mktemp -d "$essai/sourd.XXXX")"
     (cd "$dossier" && exec env XDG_RUNTIME_DIR="$dossier" "$@") >/dev/null 2>&1 &
     jeu=$!
-    local f=""
-    for _ in $(seq 1 2000); do
-        f=$(xdotool search --onlyvisible --name "$nom" 2>/dev/null | head -n1 || true)
-        [ -n "$f" ] && break
-        sleep 0.005
-    done
+    local f
+    f=$(fenetre_du_jeu "$nom")
     if [ -z "$f" ]; then
         echo "$titre : la fenêtre n'a pas été vue" >&2
     else
@@ -54,8 +50,8 @@ mesure_sourd() {
 
 mesure_sourd "fenêtre Qt nue" '^Fenêtre nue$' "$nue"
 # No state file: the demonstration, sounds and music on, the computer playing from the start.
-mesure_sourd "démonstration, pilote disk" '^Ivolane 2010$' \
+mesure_sourd "démonstration, pilote disk" "$TitreDuJeu" \
     env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$programme"
 # ALSA starts, but the device it is told to open does not exist: no device at all.
-mesure_sourd "démonstration, aucun périphérique" '^Ivolane 2010$' \
+mesure_sourd "démonstration, aucun périphérique" "$TitreDuJeu" \
     env SDL_AUDIODRIVER=alsa AUDIODEV=hw:99,0 "$programme"

@@ -4,6 +4,7 @@
 
 #include "Etat.h"
 #include "Glisse.h"
+#include "Strategie.h"
 #include "Tour.h"
 
 #include <cstddef>
@@ -25,7 +26,7 @@ inline bool OrdinateurJoue(TEtatJeu &e);
 // 1..5 (a hand-edited file) starts the turn with a throw, and a scoring step with no row chosen
 // (a turn resumed after a start) decides again.
 //   EtapeLancer    glide to the cup, then throw, also when a take-over stopped the glide;
-//   EtapeReflechir glide to the rest point, then Reflexion and PauseReflexionMs of thinking;
+//   EtapeReflechir glide to the rest point, then PenseOrdi and PauseReflexionMs of thinking;
 //   EtapeBouger    the dice moves (DeplacementDe) until the wishes are met; no glide of its own;
 //   EtapeMarquer   glide to the chosen row's cell, then score under the pointer;
 //   EtapeRetour    glide back to the cup.
@@ -35,8 +36,12 @@ struct TPasOrdi {
 };
 inline TPasOrdi PasOrdi(TEtatJeu &e);
 
+// The thinking step's decision (Reflexion) and the step it calls for next: the dice moved, or the
+// row scored. The step is set at once, so that a game saved during the pause resumes after it.
+inline TDecision PenseOrdi(TEtatJeu &e);
+
 // The step played out: EtapeOrdi moves on, and the turn ends after EtapeRetour. The thinking
-// step leaves it as Reflexion set it. A step whose JeuAuto went down meanwhile (a take-over, a
+// step leaves it as PenseOrdi set it. A step whose JeuAuto went down meanwhile (a take-over, a
 // new game, the end of the game) keeps a throw that was set meanwhile, else decides again.
 inline void FinPasOrdi(TEtatJeu &e, TEtapeOrdi etape);
 
@@ -94,6 +99,12 @@ inline TPasOrdi PasOrdi(TEtatJeu &e) {
         break;
     }
     return pas;
+}
+
+inline TDecision PenseOrdi(TEtatJeu &e) {
+    const TDecision d = Reflexion(e);
+    e.EtapeOrdi = d.Marquer ? EtapeMarquer : EtapeBouger;
+    return d;
 }
 
 inline void FinPasOrdi(TEtatJeu &e, TEtapeOrdi etape) {

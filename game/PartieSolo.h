@@ -71,7 +71,7 @@ template <class Hasard> TClicFeuille JoueTour(TEtatJeu &e, Hasard &hasard) {
             CompteJet(e);
             break;
         case EtapeReflechir:
-            if (!Reflexion(e).Marquer)
+            if (!PenseOrdi(e).Marquer)
                 break;
             if (e.LigneChoisie < LigneAs || e.LigneChoisie > LigneChance)
                 throw std::logic_error("la stratégie n'a choisi aucune case");

@@ -373,30 +373,15 @@ TIssue GroupeD(TEtatJeu &e, const TAnalyse &a) {
 
 } // namespace
 
-void FixerTous(TEtatJeu &e, std::uint8_t v) {
-    Fixe(e, v);
-    e.EtapeOrdi = EtapeBouger;
-}
+void FixerTous(TEtatJeu &e, std::uint8_t v) { Fixe(e, v); }
 
-void RelancerDe(TEtatJeu &e, int n) {
-    RelanceDe(e, n);
-    e.EtapeOrdi = EtapeBouger;
-}
+void RelancerDe(TEtatJeu &e, int n) { RelanceDe(e, n); }
 
-void RelancerUnDe(TEtatJeu &e, int f) {
-    RelanceUnDe(e, f);
-    e.EtapeOrdi = EtapeBouger;
-}
+void RelancerUnDe(TEtatJeu &e, int f) { RelanceUnDe(e, f); }
 
-void RelancerFace(TEtatJeu &e, int f) {
-    RelanceFace(e, f);
-    e.EtapeOrdi = EtapeBouger;
-}
+void RelancerFace(TEtatJeu &e, int f) { RelanceFace(e, f); }
 
-void GarderFace(TEtatJeu &e, int f) {
-    GardeFace(e, f);
-    e.EtapeOrdi = EtapeBouger;
-}
+void GarderFace(TEtatJeu &e, int f) { GardeFace(e, f); }
 
 int LigneDeSacrifice(const TEtatJeu &e) {
     for (std::uint8_t k : OrdreSacrifice)
@@ -405,7 +390,7 @@ int LigneDeSacrifice(const TEtatJeu &e) {
     return 0;
 }
 
-TDecision DecisionOrdi(TEtatJeu &e) {
+TDecision Reflexion(TEtatJeu &e) {
     TIssue issue = TIssue::Aucune;
     if (e.NumTour == 13 && e.NumLancer == LancersEpuises) {
         issue = Marque(e, LigneDeSacrifice(e));
@@ -424,12 +409,6 @@ TDecision DecisionOrdi(TEtatJeu &e) {
     d.Marquer = issue != TIssue::Garde;
     d.Ligne = d.Marquer ? e.LigneChoisie : 0;
     d.Garder = e.DesAGarder;
-    return d;
-}
-
-TDecision Reflexion(TEtatJeu &e) {
-    const TDecision d = DecisionOrdi(e);
-    e.EtapeOrdi = EtapeApres(d);
     return d;
 }
 

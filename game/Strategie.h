@@ -16,8 +16,7 @@ inline constexpr Tableau1<std::uint8_t, 13> OrdreSacrifice{
 // that order from a freshly reseeded source, as every new sheet draws them.
 void TireSeuils(TEtatJeu &e, IHasard &hasard);
 
-// The five actions on the wishes DesAGarder (1 set aside, 0 thrown); each moves EtapeOrdi on
-// to EtapeBouger, as a decision to keep dice does.
+// The five actions on the wishes DesAGarder (1 set aside, 0 thrown).
 void FixerTous(TEtatJeu &e, std::uint8_t v);
 void RelancerDe(TEtatJeu &e, int n);
 void RelancerUnDe(TEtatJeu &e, int f); // the lowest-numbered die showing f, if any
@@ -37,11 +36,6 @@ struct TDecision {
     friend bool operator==(const TDecision &, const TDecision &) = default;
 };
 
-// The computer's step once it has decided: score the row, or move the dice first.
-constexpr TEtapeOrdi EtapeApres(const TDecision &d) {
-    return d.Marquer ? EtapeMarquer : EtapeBouger;
-}
-
 // Decides after a throw, from the faces, the current player's column, NumTour,
 // NumLancer and the three thresholds, and leaves the choice where the computer's turn
 // reads it: LigneChoisie when it scores, DesAGarder when it keeps dice. Keeps nothing
@@ -49,10 +43,7 @@ constexpr TEtapeOrdi EtapeApres(const TDecision &d) {
 // Expects a free row in the current column and NumLancer 2..4.
 // A wish always leaves at least one die to throw: a rule that would throw none
 // gives the decision to the next rule, since the same dice would bring it back.
-TDecision DecisionOrdi(TEtatJeu &e);
-
-// The computer's thinking step: DecisionOrdi, then EtapeOrdi moves on to the step the
-// decision calls for (EtapeApres).
+// The step of the computer's turn is the step machine's (Ordinateur.h): nothing here touches it.
 TDecision Reflexion(TEtatJeu &e);
 
 // Before dice are moved to meet the wishes: a die that should go back to the mat

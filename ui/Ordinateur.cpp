@@ -78,7 +78,7 @@ void TCadreGeneral::Ordinateur() {
     case EtapeReflechir:
         Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
         MontreCurseurAide();
-        Reflexion(Jeu);
+        PenseOrdi(Jeu);
         Delai(PauseReflexionMs);
         RetireCurseurAide();
         break;

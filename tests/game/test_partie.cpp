@@ -317,10 +317,10 @@ TEST(EtapesOrdi, LaDecisionPuisLEtape) {
         e.NumLancer = DeuxiemeLancer;
         e.EtapeOrdi = EtapeReflechir;
         TEtatJeu pensee = e;
-        const TDecision d = DecisionOrdi(e);
+        const TDecision d = Reflexion(e);
         EXPECT_EQ(d.Marquer, c.marquer);
         EXPECT_EQ(e.EtapeOrdi, EtapeReflechir);
-        EXPECT_EQ(Reflexion(pensee), d);
+        EXPECT_EQ(PenseOrdi(pensee), d);
         EXPECT_EQ(pensee.EtapeOrdi, c.marquer ? EtapeMarquer : EtapeBouger);
         EXPECT_EQ(d.Marquer ? pensee.LigneChoisie : 0, d.Ligne);
         EXPECT_EQ(pensee.DesAGarder, d.Garder);

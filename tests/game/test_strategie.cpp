@@ -58,13 +58,17 @@ TEtatJeu Situation(const Des5 &des, const TFeuille &f, int tour, int lancer = 2)
     return e;
 }
 
-std::string Decision(const TEtatJeu &e) {
-    if (e.EtapeOrdi == 4)
-        return "marque " + std::to_string(e.LigneChoisie);
+// The wishes as a decision to keep dice reads.
+std::string VoeuxLus(const TEtatJeu &e) {
     std::string s = "garde ";
     for (std::size_t i = 1; i <= 5; ++i)
         s += std::to_string(e.DesAGarder[i]);
-    return e.EtapeOrdi == 3 ? s : "étape " + std::to_string(e.EtapeOrdi);
+    return s;
+}
+
+// A decision as the cases write it; a row, the one it leaves where the scoring step reads it.
+std::string Decision(const TDecision &d, const TEtatJeu &e) {
+    return d.Marquer ? "marque " + std::to_string(e.LigneChoisie) : VoeuxLus(e);
 }
 
 std::string Marque(int k) { return "marque " + std::to_string(k); }
@@ -83,8 +87,8 @@ struct CasReflexion {
 void AttendDecisions(std::span<const CasReflexion> cas) {
     for (const auto &c : cas) {
         TEtatJeu e = Situation(c.des, c.feuille, c.tour, c.lancer);
-        Reflexion(e);
-        EXPECT_EQ(Decision(e), c.attendu) << c.quoi;
+        const TDecision d = Reflexion(e);
+        EXPECT_EQ(Decision(d, e), c.attendu) << c.quoi;
     }
 }
 
@@ -189,9 +193,9 @@ TEST(Strategie, ToujoursUneDecisionJouable) {
             e.SeuilSomme = static_cast<std::uint8_t>(18 + alea() % 5);
             e.TourSeuilBas = static_cast<std::uint8_t>(3 + alea() % 4);
             e.TourSeuilHaut = static_cast<std::uint8_t>(8 + alea() % 4);
-            Reflexion(e);
+            const TDecision decision = Reflexion(e);
             const std::string trace = std::to_string(n) + "/" + std::to_string(essai);
-            if (e.EtapeOrdi == 4) {
+            if (decision.Marquer) {
                 ++marques;
                 const int k = e.LigneChoisie;
                 ASSERT_TRUE(k >= 1 && k <= 13) << trace;
@@ -201,12 +205,11 @@ TEST(Strategie, ToujoursUneDecisionJouable) {
                 ASSERT_TRUE(libre || secondYam) << trace << " ligne " << k;
             } else {
                 ++gardes;
-                ASSERT_EQ(e.EtapeOrdi, 3) << trace;
                 ASSERT_LT(lancer, 4) << trace;
                 int jetes = 0;
                 for (std::size_t i = 1; i <= 5; ++i)
                     jetes += e.DesAGarder[i] == 0;
-                ASSERT_GT(jetes, 0) << trace << " " << Decision(e);
+                ASSERT_GT(jetes, 0) << trace << " " << VoeuxLus(e);
             }
         }
     }
@@ -217,19 +220,19 @@ TEST(Strategie, ToujoursUneDecisionJouable) {
 TEST(Strategie, LesActionsSurLesVoeux) {
     TEtatJeu e = Situation({4, 2, 4, 6, 4}, Toutes(), 1);
     FixerTous(e, 1);
-    EXPECT_EQ(e.EtapeOrdi, 3);
+    EXPECT_EQ(VoeuxLus(e), Garde("11111"));
     RelancerUnDe(e, 4); // the lowest-numbered four: die 1
-    EXPECT_EQ(Decision(e), Garde("01111"));
+    EXPECT_EQ(VoeuxLus(e), Garde("01111"));
     RelancerUnDe(e, 4); // still die 1: the action does not look at the wishes
-    EXPECT_EQ(Decision(e), Garde("01111"));
+    EXPECT_EQ(VoeuxLus(e), Garde("01111"));
     RelancerUnDe(e, 5); // no five: nothing
-    EXPECT_EQ(Decision(e), Garde("01111"));
+    EXPECT_EQ(VoeuxLus(e), Garde("01111"));
     RelancerFace(e, 4);
-    EXPECT_EQ(Decision(e), Garde("01010"));
+    EXPECT_EQ(VoeuxLus(e), Garde("01010"));
     RelancerDe(e, 2);
-    EXPECT_EQ(Decision(e), Garde("00010"));
+    EXPECT_EQ(VoeuxLus(e), Garde("00010"));
     GarderFace(e, 4);
-    EXPECT_EQ(Decision(e), Garde("10111"));
+    EXPECT_EQ(VoeuxLus(e), Garde("10111"));
 }
 
 TEST(Strategie, LigneDeSacrifice) {

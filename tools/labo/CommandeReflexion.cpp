@@ -24,7 +24,7 @@ JsonOrdonne Repond(const Json &ligne) {
     e.TourSeuilHaut = static_cast<std::uint8_t>(Entier(ligne, "tour_seuil_haut", 0, 255));
     if (LigneDeSacrifice(e) == 0)
         throw ErreurEntree("sheet : aucune case libre parmi les lignes 1 à 13");
-    const TDecision d = DecisionOrdi(e);
+    const TDecision d = Reflexion(e);
 
     JsonOrdonne r;
     if (d.Marquer) {

@@ -31,10 +31,10 @@ using Horloge_ = std::chrono::steady_clock;
 // every click that scored a cell without ending the game, in microseconds.
 std::vector<double> UnePartie(TCadreGeneral *f, SourisFactice &souris) {
     Jeu.ListeEngages = "Ann,Bob";
-    f->Tableau(true);
+    f->VueFeuille().Tableau(true);
     NouvellePartie(Jeu);
-    f->InitTableau(true);
-    f->PlaceVisage();
+    f->VueFeuille().InitTableau(true);
+    f->VueFeuille().PlaceVisage();
     const int des[2][5] = {{6, 6, 6, 5, 5}, {1, 2, 3, 4, 5}};
     std::vector<double> durees;
     for (int tour = 1; tour <= 13; ++tour)

@@ -1,7 +1,9 @@
-// The row under the pointer, the turn order and the end of a game.
+// The row under the pointer, the turn order, the end of a game and a new one.
 #include "Tour.h"
 
+#include "Engages.h"
 #include "Feuille.h"
+#include "Strategie.h"
 
 #include <algorithm>
 
@@ -188,4 +190,24 @@ bool PrendColonneOrdi(TEtatJeu &e, bool ReprendAuLancer) {
     if (ReprendAuLancer)
         e.EtapeOrdi = EtapeLancer;
     return true;
+}
+
+void PrepareFeuille(TEtatJeu &e, IHasard &hasard) {
+    e.NbJoueurs = AnalyseEngages(e);
+    for (int b = 1; b <= e.NbJoueurs; ++b)
+        RegleNomOrdinateur(e.Joueurs[static_cast<std::size_t>(b)]);
+    TireSeuils(e, hasard);
+    e.VisageAffiche = 0;
+    // A hand-edited file may name a current player the new roster does not have.
+    NormaliseJoueurCourant(e);
+}
+
+void CommenceNouvellePartie(TEtatJeu &e, IHasard &hasard) {
+    // Set up for the roster the dialog gave, then again for the new game: the thresholds of
+    // the second draw are the ones that play.
+    PrepareFeuille(e, hasard);
+    NouvellePartie(e);
+    RangeDes(e);
+    PrepareFeuille(e, hasard);
+    NouvelleFeuille(e, true);
 }

@@ -1,5 +1,5 @@
 // A turn as the person, the computer and the lab play it: the throw's bookkeeping, the dice
-// set aside and back, the row scored, the turn passed on, the column taken over.
+// set aside and back, the row scored, the turn passed on, the column taken over, a new game.
 #pragma once
 
 #include "Disposition.h"
@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <string_view>
+
+class IHasard;
 
 // A click anywhere along a row of the two blocks (Disposition.h) scores it, and always in the
 // current player's column.
@@ -124,3 +126,13 @@ TSuiteTour FinitTour(TEtatJeu &e, bool TourEnPlus);
 
 // Both halves at once, for whoever draws nothing.
 TClicFeuille ClicSurFeuille(TEtatJeu &e);
+
+// The bookkeeping of a blank sheet for the roster as it stands: the columns counted (NbJoueurs),
+// the computer's column named as the game spells it, new thresholds for its play so no two games
+// are alike, the faces to show again, the current player within the roster.
+void PrepareFeuille(TEtatJeu &e, IHasard &hasard);
+
+// The new game the parameters dialog asks for, once it has applied the roster: the sheet set up
+// for it, player 1 to throw, every die back on the mat and none in the tray, every cell empty,
+// the record column's included: a new game asked for starts from nothing.
+void CommenceNouvellePartie(TEtatJeu &e, IHasard &hasard);

@@ -1,17 +1,21 @@
-// TCadreGeneral: creation, start-up, the heartbeat and the buttons without game logic.
+// TCadreGeneral: the main window: start-up, buttons, the 50 ms heartbeat, and the turn's flow.
 #include "General.h"
 #include "Aide.h"
 #include "Apropos.h"
 #include "Bruits.h"
+#include "Couleurs.h"
 #include "Etat.h"
 #include "FichierEtat.h"
+#include "Hasard.h"
 #include "Info.h"
 #include "Outils.h"
+#include "Palmares.h"
 #include "Pompe.h"
 #include "Quitter.h"
 #include "Resultat.h"
 #include "Souris.h"
 #include "Stopyam.h"
+#include "Strategie.h"
 #include "Systeme.h"
 
 #include <QCloseEvent>
@@ -35,15 +39,9 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     move(221, 146);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 171, 0));
+    pal.setColor(QPalette::Window, VertTapis);
     setPalette(pal);
     setFont(PolicePoints(QStringLiteral("MS Sans Serif"), 8));
-
-    score_g = ImageRessource(QStringLiteral("score_g"));
-    score_m = ImageRessource(QStringLiteral("score_m"));
-    score_d = ImageRessource(QStringLiteral("score_d"));
-    GodetPlein = ImageRessource(QStringLiteral("GodetPlein"));
-    ovale = ImageRessource(QStringLiteral("ovale"));
 
     auto bouton = [this](int x, int y, const char *nom, const char *hint,
                          void (TCadreGeneral::*action)()) {
@@ -65,10 +63,6 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
 
     Timer1 = new TMinuterie(
         50, [this] { SurveilleMouse(); }, this);
-    ListeDes = TListeImages(ImageRessource(QStringLiteral("des")), 45, 41);
-    chiffre = TListeImages(ImageRessource(QStringLiteral("chiffres")), 8, 13);
-    tetes = TListeImages(ImageRessource(QStringLiteral("tetes")), 28, 26);
-
     FormCreate();
     // A press on the surface is a click on the game, kept for the next tick. A press on a
     // button is the button's own, but held down it counts at every tick as ever: it wakes
@@ -122,8 +116,11 @@ void TCadreGeneral::FormCreate() {
     Surface = new Tmonimage(this, LargeurFenetre, HauteurFenetre);
     TToile &toile = Surface->Canvas();
     toile.Crayon = QColor(0, 128, 0);
-    toile.Pinceau = QColor(0, 171, 0);
+    toile.Pinceau = VertTapis;
     toile.Rectangle(0, 0, LargeurFenetre, HauteurFenetre);
+    // A new face shown may be the computer's turn: the heartbeat must look.
+    feuille_ = std::make_unique<TVueFeuille>(toile, [this] { Reveille(); });
+    tapis_ = std::make_unique<TVueTapis>(toile);
     for (TPixigne *b : {PixigneLogo, PixigneAide, PixigneQuitter, PixigneOutils, PixigneCorvane})
         b->ShowHint = true;
     Init();
@@ -145,16 +142,14 @@ void TCadreGeneral::Init() {
         std::fflush(stderr);
     }
     setWindowTitle(QStringLiteral("Ivolane 2010"));
-    Tableau(false);
+    feuille_->Tableau(false);
     for (int j = 1; j <= Jeu.NbJoueurs && j <= MaxJoueurs; ++j)
-        Rempli_Tableau(j);
+        feuille_->Rempli_Tableau(j);
     Jeu.JeuAuto = false;
     Jeu.VisageAffiche = 0;
-    Place_des();
-    for (std::size_t i = 1; i <= 5; ++i)
-        if (Jeu.DeDeCote[i])
-            DessineListe(XBac(static_cast<int>(i)), YBac, ListeDes, Jeu.Des[i].Valeur - 1);
-    PlaceVisage();
+    tapis_->Place_des();
+    tapis_->MontreDesDeCote();
+    feuille_->PlaceVisage();
     PlaceSouris(XSourisDepart, YSourisDepart);
     TToile &toile = Canvas();
     toile.Crayon = Qt::blue;
@@ -247,7 +242,7 @@ void TCadreGeneral::Test_si_lance() {
         AfficheMessage(QString::fromUtf8(MessageCombinaison));
     } else if (PrendColonneOrdi(Jeu, true)) {
         // A person takes the computer's column over, and sees it renamed at once.
-        Signale_joueur();
+        feuille_->Signale_joueur();
     } else {
         Jeu.LancerEnCours = true;
         Lance();
@@ -288,9 +283,9 @@ void TCadreGeneral::Delai(double ms) { AttendMessages(ms); }
 
 void TCadreGeneral::LitSouris() {
     // Where the desktop keeps its pointer to itself, the computer acts where its own stands.
-    if (!appuiLu_ && Jeu.JeuAuto && pointeurOrdi_) {
-        Jeu.SourisX = pointeurOrdi_->x();
-        Jeu.SourisY = pointeurOrdi_->y();
+    if (const auto ordi = pointeurOrdi_.Position(); !appuiLu_ && Jeu.JeuAuto && ordi) {
+        Jeu.SourisX = ordi->x();
+        Jeu.SourisY = ordi->y();
         return;
     }
     const QPoint p = mapFromGlobal(appuiLu_ ? *appuiLu_ : Souris().Position());
@@ -318,27 +313,6 @@ void TCadreGeneral::PoseSourisDeDepart() {
 
 bool TCadreGeneral::BoutonGaucheEnfonce() const { return Souris().BoutonGauche(); }
 
-void TCadreGeneral::DessineImage(int x, int y, const QImage &image) {
-    Canvas().Dessine(x, y, image);
-}
-
-void TCadreGeneral::DessineListe(int x, int y, const TListeImages &liste, int k) {
-    Canvas().Dessine(x, y, liste, k);
-}
-
-void TCadreGeneral::RempliCouleur(int gauche, int haut, int droite, int bas, QColor couleur) {
-    TToile &toile = Canvas();
-    toile.Pinceau = couleur;
-    toile.RempliRect(gauche, haut, droite, bas);
-}
-
-void TCadreGeneral::Texte(int x, int y, const QString &texte, const QFont &police, QColor couleur) {
-    TToile &toile = Canvas();
-    toile.Police = police;
-    toile.CouleurTexte = couleur;
-    toile.Texte(x, y, texte);
-}
-
 void TCadreGeneral::closeEvent(QCloseEvent *e) {
     // The frame's close box: the game ends at once and the state file stays as it was.
     e->accept();
@@ -365,6 +339,241 @@ void TCadreGeneral::moveEvent(QMoveEvent *e) {
         return;
     }
     PoseSourisDeDepart();
+}
+
+void TCadreGeneral::param() {
+    if (!AppuiAccepte(TBouton::Parametres))
+        return;
+    // At the top the timer comes back on awake: a new game may begin with the computer's turn.
+    const TPauseMinuterie pause(Timer1);
+    bool nouvellePartie = false;
+    if (!Fermeture()) {
+        // A fresh dialog at each press, released once it has closed.
+        const auto dialogue = std::make_unique<TOKBottomDlgParam>(this);
+        dialogue->Remplit(Bruitage()->ProblemeSon());
+        nouvellePartie = dialogue->Demande();
+    }
+    // A dialog the end of the program closed gave no answer.
+    if (nouvellePartie && !Fermeture())
+        NouvellePartieDemandee();
+    if (!Jeu.OptionMusique && !Jeu.MusiqueArretee) {
+        Jeu.MusiqueArretee = true;
+        Bruitage()->Arrete2();
+    }
+}
+
+void TCadreGeneral::NouvellePartieDemandee() {
+    CommenceNouvellePartie(Jeu, Hasard());
+    // Green over the sheet, the mat and the tray, then all of them drawn again.
+    feuille_->DessineFeuille(true);
+    tapis_->Place_des();
+    feuille_->PlaceVisage();
+}
+
+// The throw. The parameters and quit buttons pressed meanwhile wait for it to be counted.
+void TCadreGeneral::Lance() {
+    {
+        Jeu.JetEnCours = true;
+        struct FinDuJet {
+            ~FinDuJet() { Jeu.JetEnCours = false; }
+        } fin;
+        DerouleLancer();
+    }
+    JoueAppuisDifferes();
+}
+
+void TCadreGeneral::DerouleLancer() {
+    if (NouvelleFeuilleDue(Jeu))
+        feuille_->InitTableau(false);
+    if (Jeu.NumLancer == LancersEpuises)
+        return;
+    // The program may close during any wait below: the throw then stops where it is.
+    const auto fermee = [] {
+        if (!Fermeture())
+            return false;
+        Jeu.LancerEnCours = false;
+        return true;
+    };
+    if (Jeu.JeuAuto) {
+        PixigneOK->move(XGobeletCache, PixigneOK->y());
+        tapis_->MontreGobeletPlein();
+        Delai(1000);
+        PixigneOK->move(XGobelet, PixigneOK->y());
+        if (fermee())
+            return;
+    }
+    const TOuvertureJet ouverture = OuvreJet(Jeu);
+    if (ouverture.NouveauTour)
+        tapis_->Videbac();
+    if (ouverture.Message) {
+        AfficheMessage(QString::fromUtf8(ouverture.Message));
+        Jeu.LancerEnCours = false;
+        return;
+    }
+    tapis_->EffaceTapis();
+    Jeu.FichierSon = "ivolane.wav";
+    if (Jeu.OptionSons && Bruitage()->SortieDisponible()) {
+        Bruitage()->Envoi();
+        Delai(800);
+    }
+    // The piece loads while the dice roll, out of the window's way.
+    if (Jeu.OptionMusique && Jeu.MusiqueArretee)
+        Bruitage()->PrepareMusique("ivolane.mid");
+    if (!Fermeture())
+        tapis_->Lance_Des();
+    if (Jeu.OptionSons)
+        Bruitage()->Arrete();
+    if (fermee())
+        return;
+    Bruitage()->Test2();
+    if (Jeu.OptionMusique && Jeu.MusiqueArretee && Bruitage()->SortieDisponible()) {
+        Jeu.FichierMusique = "ivolane.mid";
+        Bruitage()->Envoi2();
+    }
+    CompteJet(Jeu);
+    feuille_->PlaceVisage();
+    Jeu.LancerEnCours = false;
+    // The computer may be the one to play on.
+    Reveille();
+}
+
+void TCadreGeneral::Efface() { GesteSurDe(PrendDe, &TVueTapis::MontreDeEcarte); }
+
+void TCadreGeneral::Repose() { GesteSurDe(RendDe, &TVueTapis::MontreDeRepose); }
+
+void TCadreGeneral::GesteSurDe(TGesteDe (*geste)(TEtatJeu &, std::int32_t, std::int32_t),
+                               void (TVueTapis::*montre)(const TDeSurTapis &)) {
+    LitSouris();
+    const TGesteDe fait = geste(Jeu, Jeu.SourisX, Jeu.SourisY);
+    if (fait.Message)
+        AfficheMessage(QString::fromUtf8(fait.Message));
+    if (fait.Fait)
+        ((*tapis_).*montre)(fait.De);
+}
+
+void TCadreGeneral::Affiche_Score() {
+    LitSouris();
+    const TClicFeuille clic = MarqueSousPointeur(Jeu);
+    if (clic.Ignore)
+        return;
+    const TMarque &m = clic.Marque;
+    if (!m.CaseRemplie) {
+        if (m.Message)
+            AfficheMessage(QString::fromUtf8(m.Message));
+        return;
+    }
+    feuille_->InscritCase(clic.Joueur, m.LigneEcrite);
+    // Said while the turn is still this player's: the extra turn is theirs.
+    if (m.Message)
+        AfficheMessage(QString::fromUtf8(m.Message));
+    feuille_->InscritTotaux(clic.Joueur, m.BonusHautEcrit);
+
+    const TSuiteTour suite = FinitTour(Jeu, m.TourEnPlus);
+    tapis_->Range_des();
+    if (suite.Palmares) {
+        Resultats();
+        return;
+    }
+    feuille_->PlaceVisage();
+}
+
+void TCadreGeneral::Resultats() {
+    ClasseJoueurs(Jeu);
+    Delai(1000);
+    if (!Fermeture()) {
+        TPalmares *palmares = Palmares();
+        palmares->Affiche_Palmares();
+        palmares->exec();
+    }
+    ApresPalmares(Jeu);
+    feuille_->PlaceVisage();
+}
+
+void TCadreGeneral::Ordinateur() {
+    // The turn is no longer the computer's (a person scored for it, a new game): the loop that
+    // runs the steps must end, so JeuAuto goes down with it.
+    if (!OrdinateurJoue(Jeu)) {
+        pointeurOrdi_.Cache();
+        return;
+    }
+    if (veilleOrdi_.Egare(Jeu)) {
+        // The computer keeps missing what it aims at: it has handed its column to the person
+        // rather than play on without end.
+        feuille_->Signale_joueur();
+        pointeurOrdi_.Cache();
+        return;
+    }
+
+    const TPasOrdi pas = PasOrdi(Jeu);
+    switch (pas.Etape) {
+    case EtapeLancer:
+        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
+        // A take-over during the glide still throws, for the person, where the pointer is.
+        LitSouris();
+        Lance();
+        break;
+    case EtapeReflechir:
+        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
+        MontreCurseurAide();
+        PenseOrdi(Jeu);
+        Delai(PauseReflexionMs);
+        RetireCurseurAide();
+        break;
+    case EtapeBouger:
+        Mouvement();
+        break;
+    case EtapeMarquer:
+        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
+        LitSouris();
+        Affiche_Score();
+        break;
+    case EtapeRetour:
+        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
+        break;
+    }
+    FinPasOrdi(Jeu, pas.Etape);
+    if (!Jeu.JeuAuto)
+        pointeurOrdi_.Cache();
+}
+
+void TCadreGeneral::Deplace_Mouse(std::int32_t X, std::int32_t Y) {
+    RestaureSiReduite(this);
+    pointeurOrdi_.Glisse(X, Y, [this] {
+        // Only the computer's own column can be taken over: at the last step the turn has
+        // passed on already, and the player who has it now is nobody's to rename.
+        if (JoueurCourantEst(NomOrdinateur) && (Souris().BoutonGauche() || Souris().PrendAppui()))
+            DemandeRemplacement();
+    });
+}
+
+void TCadreGeneral::DemandeRemplacement() {
+    // The press that asked is answered here, not played as a click afterwards.
+    Souris().OublieAppuis();
+    if (QuitterBox1()->Demande()) {
+        PrendColonneOrdi(Jeu, false);
+        feuille_->Signale_joueur();
+    }
+}
+
+void TCadreGeneral::Mouvement() {
+    for (int passe = 0; passe < RepetitionsMouvement && Jeu.JeuAuto && !Fermeture(); ++passe) {
+        AppareilleVoeux(Jeu);
+        for (int n = 1; n <= 5; ++n) {
+            const std::optional<TDeplacementDe> deplacement = DeplacementDe(Jeu, n);
+            if (!deplacement)
+                continue;
+            Deplace_Mouse(deplacement->Cible.X, deplacement->Cible.Y);
+            if (!Jeu.JeuAuto)
+                return;
+            LitSouris();
+            if (deplacement->Ecarter)
+                Efface();
+            else
+                Repose();
+        }
+        if (VoeuxExauces(Jeu))
+            return;
+    }
 }
 
 std::unique_ptr<TCadreGeneral> CreeFenetres() {

@@ -1,4 +1,4 @@
-// TCadreGeneral: the main window, its start-up, its buttons and the game's 50 ms heartbeat.
+// TCadreGeneral: the main window: start-up, buttons, the 50 ms heartbeat, and the turn's flow.
 #pragma once
 
 #include "Boutons.h"
@@ -6,11 +6,13 @@
 #include "Etat.h"
 #include "Ordinateur.h"
 #include "Pixigne.h"
+#include "PointeurOrdi.h"
 #include "Toile.h"
 #include "Tour.h"
 #include "Tstade.h"
+#include "VueFeuille.h"
+#include "VueTapis.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <cstddef>
@@ -32,24 +34,23 @@ class TQuitterBox1;
 class Tbruitage;
 
 // The one window of the game. Its client area, 528 x 339 and fixed, is a drawing
-// surface painted by hand, under six picture buttons. Clicks on the sheet, the mat and
-// the tray are not events: the 50 ms timer polls the left button and the pointer, and
-// a press made between two ticks is kept with its point until the next tick acts on it.
-// Every handler stops that timer while it works and leaves it as it found it, so no tick
-// runs behind a window it opened nor inside another tick. During a throw the parameters and
-// quit buttons wait for its end (SuiteAppui). While nothing can
-// happen (no press kept, the button up, no computer turn due) the timer sleeps;
-// a press wakes it, and so does Reveille.
-// The pointer is measured in window coordinates: from the outer corner of a frame of
-// 3 pixels with a 23-pixel caption, whatever frame the desktop really draws.
+// surface painted by hand, under six picture buttons. The sheet (TVueFeuille), the mat and tray
+// (TVueTapis) and the computer's pointer (TPointeurOrdi) draw themselves; the window wires them
+// to the turn engine (Tour.h) and the computer's steps (Ordinateur.h), and waits. Clicks on the
+// sheet, the mat and the tray are not events: the 50 ms timer polls the left button and the
+// pointer, and a press made between two ticks is kept with its point until the next tick acts on
+// it. Every handler stops that timer while it works and leaves it as it found it, so no tick runs
+// behind a window it opened nor inside another tick. During a throw the parameters and quit buttons
+// wait for its end (SuiteAppui). While nothing can happen (no press kept, the button up, no
+// computer turn due) the timer sleeps; a press wakes it, and so does Reveille. The pointer is
+// measured in window coordinates: from the outer corner of a frame of 3 pixels with a 23-pixel
+// caption, whatever frame the desktop really draws.
 class TCadreGeneral : public QWidget {
     Q_OBJECT
   public:
     explicit TCadreGeneral(QWidget *parent = nullptr);
     ~TCadreGeneral() override;
 
-    // Picture stores, copied onto the surface by the drawing of the sheet and the dice.
-    QImage score_g, score_m, score_d, GodetPlein, ovale;
     TPixigne *PixigneLogo = nullptr;
     TPixigne *PixigneAide = nullptr;
     TPixigne *PixigneQuitter = nullptr;
@@ -57,9 +58,6 @@ class TCadreGeneral : public QWidget {
     TPixigne *PixigneCorvane = nullptr;
     TPixigne *PixigneOK = nullptr;
     TMinuterie *Timer1 = nullptr;
-    TListeImages ListeDes; // 43 frames of 45 x 41
-    TListeImages chiffre;  // the digits 0..9, 8 x 13
-    TListeImages tetes;    // 11 faces of 28 x 26
     Tmonimage *Surface = nullptr;
 
     void FormCreate();
@@ -101,35 +99,19 @@ class TCadreGeneral : public QWidget {
     // Jeu.Joueurs[Jeu.JoueurCourant] is exactly this name.
     static bool JoueurCourantEst(std::string_view nom) { return ::JoueurCourantEst(Jeu, nom); }
 
-    // Drawing on the surface, in client coordinates.
+    // The surface, in client coordinates, and what draws on it.
     TToile &Canvas() { return Surface->Canvas(); }
-    void DessineImage(int x, int y, const QImage &image);
-    void DessineListe(int x, int y, const TListeImages &liste, int k);
-    void RempliCouleur(int gauche, int haut, int droite, int bas, QColor couleur);
-    void Texte(int x, int y, const QString &texte, const QFont &police, QColor couleur = Qt::black);
+    TVueFeuille &VueFeuille() { return *feuille_; }
+    TVueTapis &VueTapis() { return *tapis_; }
 
-    // The sheet (drawn in Feuille.cpp).
-    void Fill_Rect(int Haut, int Gauche, int Bas, int Droite, std::uint8_t Couleur);
-    void EcritTexte(std::uint8_t Couleur, int X, int Y, const std::string &Texte);
-    void Inscrit_Valeur(int X, int Nombre);
-    void Tableau(bool Redessine);
-    void Rempli_Tableau(int Joueur);
-    void InitTableau(bool Redessine);
-    void Signale_joueur();
-    void PlaceVisage();
-
-    // The dice on the mat and in the tray (Tapis.cpp).
+    // The turn's flow: the throw, a die set aside or put back where the pointer is, the cell
+    // under the pointer scored, a step of the computer's turn.
     void Lance();
-    void Lance_Des();
-    void Place_des();
     void Efface();
     void Repose();
-    void Range_des();
-    void Videbac();
-    // Scoring a cell (Marque.cpp) and the computer's turn (Ordinateur.cpp).
     void Affiche_Score();
     void Ordinateur();
-    // The ranking and the hall of fame at the end of a game (Resultat.cpp).
+    // The ranking and the hall of fame at the end of a game.
     void Resultats();
     // The computer's glide to a target in window coordinates, watching for a take-over, and
     // its moves of the dice until they lie where its wishes want them.
@@ -173,13 +155,16 @@ class TCadreGeneral : public QWidget {
     QPoint sourisPosee_;            // where the start-up placement put it on the screen
     std::optional<QPoint> appuiLu_; // the kept press a tick is acting on, screen point
 
-    // Moves the computer's pointer along these window points, the passes of a glide made
-    // at once: the real one, or, on a desktop that refused to move it once, the computer's
-    // own, drawn over the window.
-    void PoseSourisOrdi(const std::vector<QPoint> &fenetre);
-    void CacheFlecheOrdi();
-    std::optional<QPoint> pointeurOrdi_; // the computer's own pointer, window coordinates
-    QWidget *flecheOrdi_ = nullptr;
+    // A die set aside or put back where the pointer is, as the engine's gesture says, and shown.
+    void GesteSurDe(TGesteDe (*geste)(TEtatJeu &, std::int32_t, std::int32_t),
+                    void (TVueTapis::*montre)(const TDeSurTapis &));
+    // A person pressed during the computer's glide: asks whether they take its column over.
+    void DemandeRemplacement();
+    // The parameters dialog asked for a new game: a blank sheet, the dice gathered.
+    void NouvellePartieDemandee();
+    std::unique_ptr<TVueFeuille> feuille_;
+    std::unique_ptr<TVueTapis> tapis_;
+    TPointeurOrdi pointeurOrdi_{*this};
     // A turn that keeps missing its targets ends instead of running for ever.
     TVeilleOrdi veilleOrdi_;
 };

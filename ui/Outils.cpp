@@ -1,8 +1,6 @@
-// TOKBottomDlgParam and the main window's parameters button, which applies what it gives.
+// TOKBottomDlgParam: the parameters dialog, the players' names and the two options.
 #include "Outils.h"
-#include "Bruits.h"
 #include "Etat.h"
-#include "General.h"
 #include "Nom.h"
 #include "Pompe.h"
 #include "Systeme.h"
@@ -11,8 +9,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <memory>
 
 TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
     : TFenetreModale(parent, QStringLiteral("         Paramètres "), QSize(146, 291), Aqua,
@@ -102,35 +98,4 @@ void TOKBottomDlgParam::AnnuleScore() {
     // The names typed take effect as validated ones would, so that the players and the
     // roster line of the new game agree.
     Applique(EngagesNouvellePartie(NomsSaisis()));
-}
-
-void TCadreGeneral::param() {
-    if (!AppuiAccepte(TBouton::Parametres))
-        return;
-    // At the top the timer comes back on awake: a new game may begin with the computer's turn.
-    const TPauseMinuterie pause(Timer1);
-    bool nouvellePartie = false;
-    if (!Fermeture()) {
-        // A fresh dialog at each press, released once it has closed.
-        const auto dialogue = std::make_unique<TOKBottomDlgParam>(this);
-        dialogue->Remplit(Bruitage()->ProblemeSon());
-        nouvellePartie = dialogue->Demande();
-    }
-    // A dialog the end of the program closed gave no answer.
-    if (nouvellePartie && !Fermeture()) {
-        Tableau(true);
-        NouvellePartie(Jeu);
-        Videbac();
-        Range_des();
-        Place_des();
-        InitTableau(true);
-        // The new sheet is drawn over the whole mat: the dice go back on it, or a click on
-        // an empty-looking mat would set aside a die nobody can see.
-        Place_des();
-        PlaceVisage();
-    }
-    if (!Jeu.OptionMusique && !Jeu.MusiqueArretee) {
-        Jeu.MusiqueArretee = true;
-        Bruitage()->Arrete2();
-    }
 }

@@ -1,8 +1,7 @@
-// TPalmares and the main window's Resultats: the ranking and the hall of fame.
+// TPalmares: the hall of fame, the ranking of a finished game.
 #include "Resultat.h"
 #include "Engages.h"
 #include "Etat.h"
-#include "General.h"
 #include "Palmares.h"
 #include "Pompe.h"
 
@@ -79,15 +78,3 @@ void TPalmares::Pixigne1Click() {
 }
 
 void TPalmares::Delai(std::uint16_t ms) { AttendMessages(ms); }
-
-void TCadreGeneral::Resultats() {
-    ClasseJoueurs(Jeu);
-    Delai(1000);
-    if (!Fermeture()) {
-        TPalmares *palmares = Palmares();
-        palmares->Affiche_Palmares();
-        palmares->exec();
-    }
-    ApresPalmares(Jeu);
-    PlaceVisage();
-}

@@ -1,6 +1,9 @@
 // A new sheet: the record column kept against the game just played, every other column emptied.
 #include "Feuille.h"
+#include "Tour.h"
+#include "Hasard.h"
 #include "Regles.h"
+#include "Tapis.h"
 
 #include <gtest/gtest.h>
 
@@ -126,4 +129,40 @@ TEST(NouvelleFeuille, UnTOPParmiPlusieursNomsNeGardeQueLesColonnesDeRecord) {
     // Columns beyond the roster hold nothing of an old game either.
     for (std::size_t j = 6; j <= MaxJoueurs; ++j)
         EXPECT_EQ(Lit(e, j), Vide) << "colonne " << j;
+}
+
+// The new game the dialog asks for, in the middle of a game: nothing of the old one stays,
+// whoever played and however the dice lay, and the thresholds that play are the last drawn.
+TEST(NouvelleFeuille, LaNouvellePartieDuDialogueRepartDeRien) {
+    const struct {
+        const char *ligne;
+        int colonnes;
+    } cas[] = {{"Paul", 2}, {"Paul,Anne,YAM", 3}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.ligne);
+        TEtatJeu e = Partie({"Paul", "TOP"});
+        e.ListeEngages = c.ligne;
+        e.JoueurCourant = 2;
+        e.NumLancer = 2;
+        e.DesEnJeu = 3;
+        e.DeDeCote[1] = e.DeDeCote[4] = 1;
+        e.VisageAffiche = 5;
+        HasardFixe hasard({0, 0, 0, 4, 3, 3});
+        CommenceNouvellePartie(e, hasard);
+        EXPECT_EQ(e.NbJoueurs, c.colonnes);
+        EXPECT_EQ(e.JoueurCourant, 1);
+        EXPECT_EQ(e.NumTour, 1);
+        EXPECT_EQ(e.DesEnJeu, 5);
+        EXPECT_EQ(e.VisageAffiche, 0);
+        for (std::size_t j = 1; j <= MaxJoueurs; ++j) {
+            EXPECT_EQ(Lit(e, j), Vide) << "colonne " << j;
+            EXPECT_EQ(e.Totaux[j], 0) << "colonne " << j;
+        }
+        for (std::size_t i = 1; i <= 5; ++i)
+            EXPECT_EQ(e.DeDeCote[i], 0) << "dé " << i;
+        EXPECT_EQ(DesSurTapis(e).size(), 5u);
+        EXPECT_EQ(e.SeuilSomme, 22);
+        EXPECT_EQ(e.TourSeuilBas, 6);
+        EXPECT_EQ(e.TourSeuilHaut, 11);
+    }
 }

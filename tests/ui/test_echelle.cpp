@@ -63,10 +63,10 @@ class Echelle : public Banc {
         ChoisirHasard(&hasard);
         ASSERT_NO_FATAL_FAILURE(OuvreFenetres());
         Jeu.ListeEngages = "Ann,Bob";
-        f->Tableau(true);
+        f->VueFeuille().Tableau(true);
         NouvellePartie(Jeu);
-        f->InitTableau(true);
-        f->PlaceVisage();
+        f->VueFeuille().InitTableau(true);
+        f->VueFeuille().PlaceVisage();
         n = f->Canvas().Facteur();
     }
 
@@ -120,15 +120,15 @@ TEST_F(Echelle, LaSurfaceSuitLeFacteurDeLEcran) {
 // The pictures are enlarged pixel for pixel, never smoothed: the sheet and a written value.
 TEST_F(Echelle, LesImagesSontAgrandiesPixelPourPixel) {
     const QImage surface = f->Canvas().Image();
-    EXPECT_EQ(Unites(surface, QRect(QPoint(8, 8), f->score_g.size()), n),
-              Agrandie(f->score_g, Vert, n));
+    EXPECT_EQ(Unites(surface, QRect(QPoint(8, 8), f->VueFeuille().score_g.size()), n),
+              Agrandie(f->VueFeuille().score_g, Vert, n));
     for (int k = 0; k <= 9; ++k) {
         SCOPED_TRACE(k);
         f->Canvas().Pinceau = Blanc;
         f->Canvas().RempliRect(300, 40, 320, 60);
-        f->Canvas().Dessine(304, 42, f->chiffre, k);
+        f->Canvas().Dessine(304, 42, f->VueFeuille().chiffre, k);
         EXPECT_EQ(Unites(f->Canvas().Image(), QRect(304, 42, 8, 13), n),
-                  Agrandie(f->chiffre.Image(k), Blanc, n));
+                  Agrandie(f->VueFeuille().chiffre.Image(k), Blanc, n));
     }
     // At a whole factor the screen shows the surface's own pixels; at a fraction, a reduction
     // of them, never a picture of fewer pixels enlarged.
@@ -205,7 +205,7 @@ TEST_F(Echelle, UnClicSurUnPixelDeLEcranMarqueLaCaseQuIlMontre) {
         const int attendue = LigneSousPointeur(2, xUnite + BordX, yUnite + BordY);
         SCOPED_TRACE("pixel " + std::to_string(yPixel) + ", unité " + std::to_string(yUnite));
         NouvellePartie(Jeu);
-        f->InitTableau(true);
+        f->VueFeuille().InitTableau(true);
         Jeu.JoueurCourant = 1;
         for (std::size_t i = 1; i <= 5; ++i)
             Jeu.Des[i].Valeur = static_cast<int>(i);

@@ -82,7 +82,7 @@ class Feuille : public Banc {
             }
             char c = '?';
             for (int k = 0; k <= 9; ++k)
-                if (vu == Sur(f->chiffre.Image(k), Blanc))
+                if (vu == Sur(f->VueFeuille().chiffre.Image(k), Blanc))
                     c = static_cast<char>('0' + k);
             lu += c;
         }
@@ -101,7 +101,7 @@ class Feuille : public Banc {
 
     void Roster(const char *ligne) {
         Jeu.ListeEngages = ligne;
-        f->Tableau(true);
+        f->VueFeuille().Tableau(true);
     }
 
     HasardFixe hasard{{2, 3, 1}};
@@ -119,9 +119,9 @@ TEST_F(Feuille, RemplirAvecLesCodesDeCouleur) {
         {20, 0, Blanc}, {40, 1, Jaune}, {60, 7, Jaune},  {80, 255, Jaune},
         {100, 2, Vert}, {120, 3, Vert}, {140, 0, Blanc},
     };
-    f->Fill_Rect(0, 390, 300, 420, 1);
+    f->VueFeuille().Fill_Rect(0, 390, 300, 420, 1);
     for (const auto &c : cas)
-        f->Fill_Rect(c.haut, 400, c.haut + 10, 410, c.code);
+        f->VueFeuille().Fill_Rect(c.haut, 400, c.haut + 10, 410, c.code);
     const QImage s = Surface();
     for (const auto &c : cas) {
         SCOPED_TRACE(static_cast<int>(c.code));
@@ -146,12 +146,12 @@ TEST_F(Feuille, UnNombreSAligneADroiteSansZerosEnTete) {
             SCOPED_TRACE(std::to_string(j) + " " + std::to_string(c.nombre));
             // Something wider first: the cell is cleared before the number is written.
             Jeu.ZoneHaut = LignesY[5];
-            f->Inscrit_Valeur(XColonne(j), 888);
-            f->Inscrit_Valeur(XColonne(j), c.nombre);
+            f->VueFeuille().Inscrit_Valeur(XColonne(j), 888);
+            f->VueFeuille().Inscrit_Valeur(XColonne(j), c.nombre);
             EXPECT_EQ(Nombre(XColonne(j), LignesY[5]), c.lu);
             // Nothing spills out of the cell: the frame lines around it are untouched.
             const QImage s = Surface();
-            const QImage cadre = Sur(f->score_m, Blanc);
+            const QImage cadre = Sur(f->VueFeuille().score_m, Blanc);
             const int xImage = XImageColonne(j);
             for (int y = HautLigne(LignesY[5]) - 1; y <= HautLigne(LignesY[5]) + 13; y += 14)
                 for (int x = xImage; x < xImage + 29; ++x)
@@ -169,16 +169,18 @@ TEST_F(Feuille, LaFeuilleEtSesColonnesASaPlace) {
     for (const auto &c : cas) {
         SCOPED_TRACE(c.ligne);
         // Something on the mat that the redraw must clear, one pixel beyond it too.
-        f->Fill_Rect(0, 0, 301, 527, 1);
+        f->VueFeuille().Fill_Rect(0, 0, 301, 527, 1);
         Roster(c.ligne);
         ASSERT_EQ(Jeu.NbJoueurs, c.colonnes);
         const QImage s = Surface();
-        EXPECT_EQ(Ecarts({8, 8}, Sur(f->score_g, Vert)), 0);
+        EXPECT_EQ(Ecarts({8, 8}, Sur(f->VueFeuille().score_g, Vert)), 0);
         // The names row has text in it: every row above it is the column's picture.
         for (int b = 1; b <= c.colonnes; ++b)
-            EXPECT_EQ(Ecarts({XImageColonne(b), 8}, Sur(f->score_m, Vert).copy(0, 0, 29, 267)), 0)
+            EXPECT_EQ(Ecarts({XImageColonne(b), 8},
+                             Sur(f->VueFeuille().score_m, Vert).copy(0, 0, 29, 267)),
+                      0)
                 << b;
-        EXPECT_EQ(Ecarts({c.xDroite, 8}, Sur(f->score_d, Vert)), 0);
+        EXPECT_EQ(Ecarts({c.xDroite, 8}, Sur(f->VueFeuille().score_d, Vert)), 0);
         for (int y : {0, 7, 150, 294, 299}) {
             EXPECT_EQ(s.pixelColor(c.xTapis, y), Vert) << y;
             EXPECT_EQ(s.pixelColor(525, y), Vert) << y;
@@ -201,7 +203,7 @@ TEST_F(Feuille, UneColonneRestaureeMontreSesCasesEtSesTotaux) {
     for (std::size_t r = 1; r <= 14; ++r)
         Jeu.Scores[r][3] = cent[r - 1];
     for (int j = 1; j <= 3; ++j)
-        f->Rempli_Tableau(j);
+        f->VueFeuille().Rempli_Tableau(j);
 
     struct Cas {
         int j, yFenetre;
@@ -235,7 +237,7 @@ TEST_F(Feuille, LesNomsEtLeJoueurCourantSurJaune) {
     // Typed in small letters, yam is the computer.
     EXPECT_EQ(Jeu.Joueurs[2], "YAM");
     Jeu.JoueurCourant = 3;
-    f->Signale_joueur();
+    f->VueFeuille().Signale_joueur();
     const QImage s = Surface();
     for (int b = 1; b <= 8; ++b) {
         SCOPED_TRACE(b);
@@ -257,7 +259,7 @@ TEST_F(Feuille, LesNomsEtLeJoueurCourantSurJaune) {
     Roster("Bo\xFF"
            "Lee,Bo");
     Jeu.JoueurCourant = 0;
-    f->Signale_joueur();
+    f->VueFeuille().Signale_joueur();
     EXPECT_EQ(Zone({XNom(1) - 1, 275, 29, 13}), Zone({XNom(2) - 1, 275, 29, 13}));
 }
 
@@ -296,20 +298,21 @@ TEST_F(Feuille, LesVisagesUnParLancerRestantEtLOvaleSansLancer) {
     for (const auto &c : cas) {
         SCOPED_TRACE(std::to_string(c.joueur) + "/" + std::to_string(c.lancer));
         // Something in the area that the redraw must clear.
-        f->Fill_Rect(306, 346, 334, 457, 0);
+        f->VueFeuille().Fill_Rect(306, 346, 334, 457, 0);
         Jeu.JoueurCourant = static_cast<std::uint8_t>(c.joueur);
         Jeu.NumLancer = static_cast<std::uint8_t>(c.lancer);
         Jeu.EtapeOrdi = 4;
         Jeu.VisageAffiche = 0;
-        f->PlaceVisage();
+        f->VueFeuille().PlaceVisage();
         const QImage s = Surface();
         if (c.tetes < 0) {
-            EXPECT_EQ(Ecarts({346, 306}, Sur(f->ovale, Vert)), 0);
+            EXPECT_EQ(Ecarts({346, 306}, Sur(f->VueFeuille().ovale, Vert)), 0);
         } else {
             for (int k = 1; k <= 3; ++k)
-                EXPECT_EQ(Ecarts({XTete(k), 306},
-                                 k <= c.tetes ? Sur(f->tetes.Image(c.visage), Vert) : vide),
-                          0)
+                EXPECT_EQ(
+                    Ecarts({XTete(k), 306},
+                           k <= c.tetes ? Sur(f->VueFeuille().tetes.Image(c.visage), Vert) : vide),
+                    0)
                     << k;
         }
         EXPECT_EQ(s.pixelColor(456, 333), Vert);
@@ -326,12 +329,12 @@ TEST_F(Feuille, LesVisagesNeSontRedessinesQueQuandLeLancerChange) {
     Roster("Bob,Ann");
     Jeu.JoueurCourant = 1;
     Jeu.NumLancer = 2;
-    f->PlaceVisage();
-    f->Fill_Rect(306, 346, 334, 457, 0);
-    f->PlaceVisage();
+    f->VueFeuille().PlaceVisage();
+    f->VueFeuille().Fill_Rect(306, 346, 334, 457, 0);
+    f->VueFeuille().PlaceVisage();
     EXPECT_EQ(Surface().pixelColor(350, 310), Blanc);
     Jeu.NumLancer = 3;
-    f->PlaceVisage();
+    f->VueFeuille().PlaceVisage();
     EXPECT_NE(Surface().pixelColor(350, 310), Blanc);
     EXPECT_EQ(Surface().pixelColor(390, 310), Vert);
 }
@@ -353,13 +356,13 @@ TEST_F(Feuille, UneNouvelleFeuilleEnSoloGardeLeMeilleurRecord) {
             Jeu.Scores[r][2] = CaseVide;
         }
         Jeu.ListeEngages = "Paul";
-        f->Tableau(false);
+        f->VueFeuille().Tableau(false);
         Jeu.Scores[1][1] = c.joueurAs;
         Jeu.Scores[2][2] = c.recordAs; // on the Deux row: the whole column is taken
-        f->Rempli_Tableau(1);
-        f->Rempli_Tableau(2);
+        f->VueFeuille().Rempli_Tableau(1);
+        f->VueFeuille().Rempli_Tableau(2);
         Jeu.NumTour = 14;
-        f->InitTableau(false);
+        f->VueFeuille().InitTableau(false);
         EXPECT_EQ(Jeu.NumTour, 1);
         const bool remplace = c.joueurAs > c.recordAs;
         EXPECT_EQ(Nombre(XColonne(2), YScore), c.recordLu);
@@ -372,12 +375,12 @@ TEST_F(Feuille, UneNouvelleFeuilleEnSoloGardeLeMeilleurRecord) {
     }
     // Without a record column every column starts empty and is drawn blank.
     Jeu.ListeEngages = "Ann,Bob";
-    f->Tableau(false);
+    f->VueFeuille().Tableau(false);
     Jeu.Scores[1][1] = 5;
     Jeu.Scores[1][2] = 6;
-    f->Rempli_Tableau(1);
-    f->Rempli_Tableau(2);
-    f->InitTableau(false);
+    f->VueFeuille().Rempli_Tableau(1);
+    f->VueFeuille().Rempli_Tableau(2);
+    f->VueFeuille().InitTableau(false);
     for (int j : {1, 2}) {
         EXPECT_TRUE(CelluleBlanche(XColonne(j), LignesY[1])) << j;
         EXPECT_TRUE(CelluleBlanche(XColonne(j), YScore)) << j;

@@ -210,7 +210,7 @@ TEST_F(FenetrePrincipale, LesDesMisDeCoteSontDessinesDansLeursCases) {
     ASSERT_TRUE(EcrireEtat(e, false, dossier.path().toStdString()));
     Demarre();
     const QImage v = Vue().convertToFormat(QImage::Format_RGB32);
-    const QImage face = CadreGeneral->ListeDes.Image(5);
+    const QImage face = CadreGeneral->VueTapis().ListeDes.Image(5);
     ASSERT_FALSE(face.isNull());
     const QImage dessin = face.convertToFormat(QImage::Format_RGB32);
     int compares = 0;

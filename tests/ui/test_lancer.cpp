@@ -120,7 +120,7 @@ class Lancer : public Banc {
     // Where frame `k` of the dice is opaque, `vue` shows exactly it at (x, y); the pixels
     // that differ (and a failure when the frame has no opaque pixel).
     int Differences(const QImage &vue, int x, int y, int k) const {
-        const QImage image = CadreGeneral->ListeDes.Image(k);
+        const QImage image = CadreGeneral->VueTapis().ListeDes.Image(k);
         const QImage dessin = image.convertToFormat(QImage::Format_RGB32);
         int compares = 0, differents = 0;
         for (int yy = 0; yy < image.height(); ++yy)
@@ -481,7 +481,7 @@ TEST_F(Lancer, LeLancerDeLOrdinateurMontreLeGobeletPlein) {
         if (ordinateur) {
             EXPECT_EQ(horloge.attentes.front(), 1000);
             EXPECT_EQ(placesDuBouton.front(), 1000);
-            const QImage godet = CadreGeneral->GodetPlein;
+            const QImage godet = CadreGeneral->VueTapis().GodetPlein;
             const QImage dessin = godet.convertToFormat(QImage::Format_RGB32);
             const QImage vu = pendantLeGobelet.convertToFormat(QImage::Format_RGB32);
             int compares = 0, differents = 0;
@@ -623,7 +623,7 @@ TEST_F(Lancer, RangerLesDesLesMetEnFormationAPlatEtVideLesCases) {
     }
     hasard = HasardFixe(Tirages2);
     Gobelet();
-    CadreGeneral->Range_des();
+    CadreGeneral->VueTapis().Range_des();
     const QImage vue = Toile();
     std::vector<QRect> rects;
     for (const TCase &a : FormationRange) {

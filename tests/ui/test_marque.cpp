@@ -122,10 +122,10 @@ class Marque : public Banc {
     // A new game of these players, as the parameters dialog starts it.
     void Partie(const char *roster) {
         Jeu.ListeEngages = roster;
-        f->Tableau(true);
+        f->VueFeuille().Tableau(true);
         NouvellePartie(Jeu);
-        f->InitTableau(true);
-        f->PlaceVisage();
+        f->VueFeuille().InitTableau(true);
+        f->VueFeuille().PlaceVisage();
     }
     void Des(std::initializer_list<int> faces, int lancer = 2) {
         std::size_t i = 1;
@@ -141,7 +141,7 @@ class Marque : public Banc {
     }
     // The cell of player j in the row of window y, as drawn.
     std::string Cellule(int j, int yFenetre) const {
-        return LitChiffres(f->Canvas().Image(), f->chiffre, XColonne(j) + XChiffre[0],
+        return LitChiffres(f->Canvas().Image(), f->VueFeuille().chiffre, XColonne(j) + XChiffre[0],
                            yFenetre - BordY, Blanc);
     }
     // Where a click on row `ligne` of column j lands.

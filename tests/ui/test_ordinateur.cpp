@@ -45,9 +45,9 @@ class Ordi : public Banc {
         // The demonstration's roster as the game reads it, its first turn after one throw:
         // five dice on the mat, none aside.
         Jeu.ListeEngages = "YAM";
-        CadreGeneral->Tableau(true);
+        CadreGeneral->VueFeuille().Tableau(true);
         NouvellePartie(Jeu);
-        CadreGeneral->InitTableau(true);
+        CadreGeneral->VueFeuille().InitTableau(true);
         ASSERT_EQ(Jeu.Joueurs[1], "YAM");
         ApresUnLancer();
         souris.position = Ecran({380, 339});
@@ -61,7 +61,7 @@ class Ordi : public Banc {
         Jeu.DesEnJeu = 5;
         for (std::size_t i = 1; i <= 5; ++i)
             Jeu.Des[i].Valeur = static_cast<std::int32_t>(i);
-        CadreGeneral->Range_des();
+        CadreGeneral->VueTapis().Range_des();
     }
 
     QPoint Ecran(TPointFenetre p) const {
@@ -528,15 +528,15 @@ TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
     qApp->installEventFilter(&fermeur);
 
     Jeu.ListeEngages = "YAM";
-    CadreGeneral->Tableau(true);
+    CadreGeneral->VueFeuille().Tableau(true);
     NouvellePartie(Jeu);
-    CadreGeneral->InitTableau(true);
+    CadreGeneral->VueFeuille().InitTableau(true);
     ASSERT_TRUE(EstDemonstration(Jeu));
     // TOP's record, a poor one the first game should beat.
     for (std::size_t l = 1; l <= 13; ++l)
         Jeu.Scores[l][2] = 0;
     CalculeTotaux(Jeu, 2);
-    CadreGeneral->PlaceVisage();
+    CadreGeneral->VueFeuille().PlaceVisage();
 
     int tops = 0;
     bool nouvellePartie = false;
@@ -582,9 +582,9 @@ TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
     qApp->installEventFilter(&fermeur);
 
     Jeu.ListeEngages = "YAM,YAM";
-    CadreGeneral->Tableau(true);
+    CadreGeneral->VueFeuille().Tableau(true);
     NouvellePartie(Jeu);
-    CadreGeneral->InitTableau(true);
+    CadreGeneral->VueFeuille().InitTableau(true);
     ASSERT_EQ(Jeu.NbJoueurs, 2);
     ASSERT_FALSE(EstDemonstration(Jeu));
     // Every cell written but the second column's Chance, its last throw made.
@@ -594,17 +594,17 @@ TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
     Jeu.Scores[13][2] = CaseVide;
     CalculeTotaux(Jeu, 1);
     CalculeTotaux(Jeu, 2);
-    CadreGeneral->Rempli_Tableau(1);
-    CadreGeneral->Rempli_Tableau(2);
+    CadreGeneral->VueFeuille().Rempli_Tableau(1);
+    CadreGeneral->VueFeuille().Rempli_Tableau(2);
     Jeu.NumTour = 13;
     Jeu.JoueurCourant = 2;
     Jeu.NumLancer = 4;
     Jeu.DesEnJeu = 5;
     for (std::size_t i = 1; i <= 5; ++i)
         Jeu.Des[i].Valeur = static_cast<std::int32_t>(i);
-    CadreGeneral->Range_des();
+    CadreGeneral->VueTapis().Range_des();
     Jeu.EtapeOrdi = 1;
-    CadreGeneral->PlaceVisage();
+    CadreGeneral->VueFeuille().PlaceVisage();
 
     int tops = 0;
     while (tops < 20 && temoin.actes.find('L') == std::string::npos) {
@@ -634,7 +634,7 @@ TEST_F(Ordi, UneNouvellePartieDuDialoguePendantLaPauseRepartDuLancer) {
     CadreGeneral->Timer1->Enabled(false);
     Jeu.Scores[1][1] = 3;
     CalculeTotaux(Jeu, 1);
-    CadreGeneral->Rempli_Tableau(1);
+    CadreGeneral->VueFeuille().Rempli_Tableau(1);
     Jeu.NumTour = 4;
     Jeu.EtapeOrdi = 2;
     bool aide = false, dialogue = false;
@@ -694,7 +694,7 @@ TEST_F(Ordi, LesBoutonsDeLaFenetreMarchentPendantLaPauseEtLeTourContinue) {
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         NouvellePartie(Jeu);
-        CadreGeneral->InitTableau(true);
+        CadreGeneral->VueFeuille().InitTableau(true);
         ApresUnLancer();
         SourisTemoin temoin;
         temoin.cadre = CadreGeneral;

@@ -44,12 +44,12 @@ class Parametres_ : public Banc {
     // A game under way: these players, a few scores, round 4, player 2 to throw again.
     void Partie(const char *roster) {
         Jeu.ListeEngages = roster;
-        f->Tableau(true);
+        f->VueFeuille().Tableau(true);
         NouvellePartie(Jeu);
-        f->InitTableau(true);
+        f->VueFeuille().InitTableau(true);
         Jeu.Scores[LigneAs][1] = 3;
         Jeu.Scores[LigneChance][1] = 22;
-        f->Rempli_Tableau(1);
+        f->VueFeuille().Rempli_Tableau(1);
         Jeu.NumTour = 4;
         Jeu.JoueurCourant = Jeu.Joueurs[2] == "TOP" ? 1 : 2;
         Jeu.NumLancer = 3;

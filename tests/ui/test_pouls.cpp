@@ -218,7 +218,7 @@ TEST_F(Pouls, LesGestionnairesArretentEtRelancentLaMinuterieCommeAvant) {
 TEST_F(Pouls, LeTourQuiPasseALOrdinateurReveilleLeCoeur) {
     Endort();
     Jeu.Joueurs[1] = "YAM";
-    CadreGeneral->PlaceVisage();
+    CadreGeneral->VueFeuille().PlaceVisage();
     EXPECT_FALSE(Minuterie().Endormie());
     EXPECT_TRUE(Minuterie().Enabled());
 }

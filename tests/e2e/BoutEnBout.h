@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EtatSurMesure.h"
+#include "Glisse.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,6 +36,12 @@
 #include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+// A window point (frame and caption included, as the game aims) as a point of the client area,
+// which the screenshots and the clicks go by.
+inline QPoint Client(TPointFenetre p) { return {p.X - BordX, p.Y - BordY}; }
+// The middle of a 36-pixel button of the bottom row, in the client area.
+inline QPoint MilieuBouton(int x) { return {x + 18, YBoutons + 18}; }
 
 // A game saved by a player: two humans, a few scores, dice on the mat.
 inline QByteArray PartieEnCours() {
@@ -503,7 +510,7 @@ class BoutEnBout : public ::testing::Test {
         Vue(w);
         // Gone from the disk: only the quit button can bring it back.
         ASSERT_TRUE(QFile::remove(Fichier()));
-        Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+        Clique(Place(w).topLeft() + MilieuBouton(XQuitter));
         boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
         ASSERT_NE(boite, 0u) << "la boîte « Quitter Ivolane ? » ne vient pas";
     }
@@ -576,7 +583,7 @@ inline std::vector<DeVu> DesSurLeTapis(const QImage &vue, const QImage &planche)
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 14; ++c)
             for (int image = 0; image < 12; ++image)
-                if (Montre(vue, 502 - 24 * c, 24 * r, planche, image))
+                if (Montre(vue, XDe(c), YDe(r), planche, image))
                     des.push_back({c, r, image});
     return des;
 }
@@ -590,7 +597,7 @@ inline std::array<int, 5> FacesDesCases(const QImage &vue, const QImage &planche
     std::array<int, 5> faces{};
     for (int n = 1; n <= 5; ++n)
         for (int image = 0; image < 6; ++image)
-            if (Montre(vue, 300 + 37 * n, 259, planche, image, CarreDeCase))
+            if (Montre(vue, XBac(n), YBac, planche, image, CarreDeCase))
                 faces[static_cast<std::size_t>(n - 1)] = image + 1;
     return faces;
 }

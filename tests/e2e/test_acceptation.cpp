@@ -29,11 +29,10 @@
 namespace {
 
 // Window coordinates (frame and caption included), as the game aims, to the client area's.
-QPoint Client(TPointFenetre p) { return {p.X - 3, p.Y - 23}; }
 
 const QPoint Gobelet = Client(CibleGobelet);
-const QPoint BoutonOutils(134 + 31, 303 + 18);
-const QPoint BoutonQuitter(197 + 18, 303 + 18);
+const QPoint BoutonOutils(XOutils + 31, YBoutons + 18);
+const QPoint BoutonQuitter = MilieuBouton(XQuitter);
 // The computer's rest point, where it thinks for two seconds, as its glide from the cup ends.
 const QPoint Repos(497, 241);
 
@@ -94,14 +93,14 @@ std::optional<int> LitNombre(const QImage &vue, QPoint coin, QColor fond) {
 
 // The cell of player j (1..8) on the sheet's row at window y `yFenetre`.
 std::optional<int> ValeurCase(const QImage &vue, int j, int yFenetre) {
-    return LitNombre(vue, QPoint(52 + 29 * j + 3, yFenetre - 23), Blanc);
+    return LitNombre(vue, QPoint(XColonne(j) + XChiffre[0], yFenetre - BordY), Blanc);
 }
 
 // The column whose name is on yellow: the player whose turn it is; 0 when none is.
 int JoueurEnJeu(const QImage &vue, int nbJoueurs) {
     int joueur = 0;
     for (int j = 1; j <= nbJoueurs; ++j)
-        if (vue.pixelColor(83 + 29 * (j - 1) + 26, 287) == Jaune)
+        if (vue.pixelColor(XNom(j) + 26, YNoms + 12) == Jaune)
             joueur = joueur ? -1 : j;
     return std::max(joueur, 0);
 }
@@ -293,7 +292,7 @@ class Acceptation : public BoutEnBout {
     bool Pareil(const QImage &avant, const QImage &apres, const std::vector<DeVu> &tapis,
                 QString *ecart = nullptr) {
         static const QImage gobelet(QStringLiteral(IVOLANE_IMAGES "/ok_repos.png"));
-        const QRect bouton(QPoint(461, 305), gobelet.size());
+        const QRect bouton(QPoint(XGobelet, YGobelet), gobelet.size());
         const QRgb tapisVert = qRgb(0, 171, 0), contour = qRgb(0, 128, 0);
         if (apres.size() != avant.size())
             return false;
@@ -374,7 +373,7 @@ TEST_F(Acceptation, DeLaDemonstrationAuPalmaresAvecUnRetourEnCoursDePartie) {
               Lit(prefixe + QStringLiteral("/share/ivolane/ivolane.wav")));
     EXPECT_EQ(Lit(Etat()), QByteArray(FichierParDefaut));
     const QImage depart = BoutEnBout::Vue(fenetre);
-    const QRect nomYam(83, 275, 26, 13);
+    const QRect nomYam(XNom(1), YNoms, 26, 13);
 
     // 2. While it thinks at its rest point, after its first throw, the cup takes its column.
     QElapsedTimer t;

@@ -45,7 +45,8 @@ TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
     // The demonstration starts at once: while the computer holds the full cup up the OK
     // button is away, so the window is looked at with the cup at rest.
     QImage v = Vue(w);
-    for (int essai = 0; essai < 100 && !MontreImage(v, {461, 305}, QStringLiteral("ok_repos"));
+    for (int essai = 0;
+         essai < 100 && !MontreImage(v, {XGobelet, YGobelet}, QStringLiteral("ok_repos"));
          ++essai) {
         QThread::msleep(50);
         v = Vue(w);
@@ -63,12 +64,12 @@ TEST_F(BoutEnBout, DansUnDossierVideEcritLeFichierParDefautEtMontreLaFenetre) {
     EXPECT_EQ(v.pixelColor(150, 302), QColor(255, 255, 255));
     EXPECT_EQ(v.pixelColor(331, 302), vert);
     // The six buttons, at rest, at their places.
-    AttendImage(v, {0, 303}, QStringLiteral("corvane_repos"));
-    AttendImage(v, {98, 303}, QStringLiteral("aide_repos"));
-    AttendImage(v, {134, 303}, QStringLiteral("outils_repos"));
-    AttendImage(v, {197, 303}, QStringLiteral("quitter_repos"));
-    AttendImage(v, {233, 303}, QStringLiteral("logo_repos"));
-    AttendImage(v, {461, 305}, QStringLiteral("ok_repos"));
+    AttendImage(v, {XCorvane, YBoutons}, QStringLiteral("corvane_repos"));
+    AttendImage(v, {XAide, YBoutons}, QStringLiteral("aide_repos"));
+    AttendImage(v, {XOutils, YBoutons}, QStringLiteral("outils_repos"));
+    AttendImage(v, {XQuitter, YBoutons}, QStringLiteral("quitter_repos"));
+    AttendImage(v, {XLogo, YBoutons}, QStringLiteral("logo_repos"));
+    AttendImage(v, {XGobelet, YGobelet}, QStringLiteral("ok_repos"));
 
     // The demonstration plays at once: the computer glides the real pointer from its start
     // at window point (380, 339) over the cup to the mat's rest point, window (500, 264) or
@@ -121,7 +122,7 @@ TEST_F(BoutEnBout, LaDemandeDeFermetureDeLaBoiteQuitterLaisseJouer) {
     // Play goes on: the quit button asks again. Two presses on it within the desktop's
     // double-click time would make one double click, which is not a click.
     QThread::msleep(600);
-    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    Clique(Place(w).topLeft() + MilieuBouton(XQuitter));
     boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
     ASSERT_NE(boite, 0u) << "le bouton Quitter ne répond plus";
     Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
@@ -139,11 +140,12 @@ TEST_F(BoutEnBout, LaFenetreAProposRevientALaMemePlace) {
     Vue(w);
     // The pointer waits at window point (380, 339), that is client point (377, 316), also
     // when a window manager frames the window after it was shown.
-    EXPECT_EQ(PointeurSurLeClient(w, QPoint(377, 316)), QPoint(377, 316));
+    const QPoint depart = Client({XSourisDepart, YSourisDepart});
+    EXPECT_EQ(PointeurSurLeClient(w, depart), depart);
     const QString titre = QStringLiteral("             A propos d'Ivolane 2010");
     QList<QRect> places;
     for (int fois = 0; fois < 2; ++fois) {
-        Clique(Place(w).topLeft() + QPoint(233 + 49, 303 + 18));
+        Clique(Place(w).topLeft() + QPoint(XLogo + 49, YBoutons + 18));
         const Window apropos = Fenetre(titre);
         ASSERT_NE(apropos, 0u) << fois;
         // The window manager may move it once more just after mapping it.
@@ -229,8 +231,8 @@ TEST_F(BoutEnBout, UnePartieRepriseMontreSaFeuilleSesNomsEtSesVisages) {
     }
 
     // Bob's face (B: face 4) once per throw left, the third place bare.
-    AttendImage(v, {346, 306}, QStringLiteral("tetes"), QRect(4 * 28, 0, 28, 26));
-    AttendImage(v, {383, 306}, QStringLiteral("tetes"), QRect(4 * 28, 0, 28, 26));
+    AttendImage(v, {XTete(1), VisageHaut}, QStringLiteral("tetes"), QRect(4 * 28, 0, 28, 26));
+    AttendImage(v, {XTete(2), VisageHaut}, QStringLiteral("tetes"), QRect(4 * 28, 0, 28, 26));
     for (QPoint p : {QPoint(420, 306), QPoint(434, 319), QPoint(447, 331)})
         EXPECT_EQ(v.pixelColor(p), QColor(0, 171, 0)) << p.x() << "," << p.y();
 
@@ -294,7 +296,7 @@ TEST_F(BoutEnBout, UnDisquePleinAuBoutonQuitterLeDitEtLaissePoursuivre) {
     const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
     ASSERT_NE(w, 0u);
     Vue(w);
-    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    Clique(Place(w).topLeft() + MilieuBouton(XQuitter));
     const Window message = Fenetre(QStringLiteral(
         "  Ivolane 2010                                       Assistance on line :)"));
     ASSERT_NE(message, 0u) << "pas de message après l'échec de l'enregistrement";
@@ -335,7 +337,7 @@ TEST_F(BoutEnBout, DesNomsTapesDansLesParametresReviennentAuDemarrageSuivant) {
     const QImage depart = Vue(w).copy(rangee);
 
     const QString titre = QStringLiteral("         Paramètres ");
-    Clique(Place(w).topLeft() + QPoint(134 + 31, 303 + 18));
+    Clique(Place(w).topLeft() + QPoint(XOutils + 31, YBoutons + 18));
     const Window dialogue = Fenetre(titre);
     ASSERT_NE(dialogue, 0u) << "le dialogue des paramètres ne vient pas";
     const QPoint coin = PlaceStable(dialogue).topLeft();
@@ -366,7 +368,7 @@ TEST_F(BoutEnBout, DesNomsTapesDansLesParametresReviennentAuDemarrageSuivant) {
         for (int xx = 82; xx < 109; ++xx)
             ASSERT_EQ(v.pixelColor(xx, y), QColor(Qt::white)) << xx << "," << y;
 
-    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    Clique(Place(w).topLeft() + MilieuBouton(XQuitter));
     Window boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
     ASSERT_NE(boite, 0u);
     Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
@@ -391,7 +393,7 @@ TEST_F(BoutEnBout, DesNomsTapesDansLesParametresReviennentAuDemarrageSuivant) {
         for (int xx = 82; xx < 109; ++xx)
             ASSERT_EQ(reprise.pixelColor(xx, y), QColor(Qt::white)) << xx << "," << y;
     QThread::msleep(600);
-    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    Clique(Place(w).topLeft() + MilieuBouton(XQuitter));
     boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
     ASSERT_NE(boite, 0u);
     Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
@@ -435,7 +437,7 @@ TEST_F(BoutEnBout, LeGobeletLanceCinqDesDeuxGardesRestentAuSecondLancer) {
     // Two dice kept: their faces go to the slots.
     std::vector<int> gardees;
     for (std::size_t k : {std::size_t{1}, std::size_t{3}}) {
-        Clique(Place(w).topLeft() + QPoint(502 - 24 * des[k].c + 22, 24 * des[k].r + 20));
+        Clique(Place(w).topLeft() + QPoint(XDe(des[k].c) + 22, YDe(des[k].r) + 20));
         gardees.push_back(des[k].Face());
         QThread::msleep(400);
     }
@@ -460,7 +462,7 @@ TEST_F(BoutEnBout, LeGobeletLanceCinqDesDeuxGardesRestentAuSecondLancer) {
     EXPECT_EQ(relances.size(), 3u);
     EXPECT_EQ(FacesDesCases(second, planche), cases);
 
-    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    Clique(Place(w).topLeft() + MilieuBouton(XQuitter));
     const Window boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
     ASSERT_NE(boite, 0u);
     Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));
@@ -513,12 +515,16 @@ TEST_F(BoutEnBout, LaDemonstrationLanceEtMarqueAvecLeVraiPointeur) {
     QElapsedTimer t;
     t.start();
     while (!(lance && marque) && t.elapsed() < 90000 && jeu.state() == QProcess::Running) {
-        QThread::msleep(200);
-        Window racine = 0, enfant = 0;
-        int rx = 0, ry = 0, cx = 0, cy = 0;
-        unsigned int masque = 0;
-        XQueryPointer(x, DefaultRootWindow(x), &racine, &enfant, &rx, &ry, &cx, &cy, &masque);
-        pointeur.insert({rx, ry});
+        // A glide lasts a fraction of a second: the pointer is read ten times between two looks
+        // at the window, or a turn scored at its first throw could show only its resting places.
+        for (int k = 0; k < 10; ++k) {
+            QThread::msleep(20);
+            Window racine = 0, enfant = 0;
+            int rx = 0, ry = 0, cx = 0, cy = 0;
+            unsigned int masque = 0;
+            XQueryPointer(x, DefaultRootWindow(x), &racine, &enfant, &rx, &ry, &cx, &cy, &masque);
+            pointeur.insert({rx, ry});
+        }
         const QImage v = Capture(Place(w));
         if (v.isNull())
             continue;
@@ -613,7 +619,7 @@ TEST_F(BoutEnBout, UnDossierDeJeuFermeAvecSaPartieLaReprendEtLEnregistre) {
     ASSERT_NE(w, 0u) << Erreurs().toStdString();
     EXPECT_EQ(Place(w).size(), QSize(528, 339));
     Vue(w);
-    Clique(Place(w).topLeft() + QPoint(197 + 18, 303 + 18));
+    Clique(Place(w).topLeft() + MilieuBouton(XQuitter));
     const Window boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
     ASSERT_NE(boite, 0u) << "pas de boîte « Quitter Ivolane ? » : " << Erreurs().toStdString();
     Clique(Place(boite).topLeft() + QPoint(10 + 18, 8 + 18));

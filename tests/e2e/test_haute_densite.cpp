@@ -82,9 +82,9 @@ TEST_F(HauteDensite, UnLancerEtUneMarqueSeJouentAuxPixelsDeLEcran) {
     AttendImage(departUnites, {8, 8}, QStringLiteral("score_g"));
     EXPECT_EQ(BlocsMelanges(depart, QRect(8, 8, 60, 260)), 0) << "la feuille est lissée";
     // Alice's name, written at the screen's resolution, has edges inside the units.
-    EXPECT_GT(BlocsMelanges(depart, QRect(83, 275, 28, 13)), 10) << "le nom est agrandi";
+    EXPECT_GT(BlocsMelanges(depart, QRect(XNom(1), YNoms, 28, 13)), 10) << "le nom est agrandi";
 
-    Clic({461 + 30, 305 + 16}); // the cup
+    Clic(Client(CibleGobelet)); // the cup
     const QImage lance = AuRepos();
     lance.save(dossier.filePath(QStringLiteral("lance.png")));
     const QImage lanceUnites = EnUnites(lance);
@@ -93,17 +93,20 @@ TEST_F(HauteDensite, UnLancerEtUneMarqueSeJouentAuxPixelsDeLEcran) {
     int somme = 0;
     for (const DeVu &d : des) {
         somme += d.Face();
-        EXPECT_EQ(BlocsMelanges(lance, QRect(502 - 24 * d.c, 24 * d.r, 45, 41)), 0)
+        EXPECT_EQ(BlocsMelanges(lance, QRect(XDe(d.c), YDe(d.r), LargeurDe, HauteurDe)), 0)
             << "un dé lissé en " << d.c << "," << d.r;
     }
 
     // Chance, in Alice's column: the sum of the dice, written pixel-doubled.
-    Clic({29 * 1 + 68 - 3, 226 + 4 - 23});
+    Clic(Client(CibleFeuille(13, 1)));
     const QImage marque = AuRepos();
     marque.save(dossier.filePath(QStringLiteral("marque.png")));
-    EXPECT_EQ(BlocsMelanges(marque, QRect(82, 226 - 23, 28, 13)), 0) << "les chiffres sont lissés";
+    EXPECT_EQ(BlocsMelanges(marque, QRect(XColonne(1) + 1, LignesY[13] - BordY, LargeurCellule,
+                                          HauteurCellule)),
+              0)
+        << "les chiffres sont lissés";
 
-    Clic({197 + 18, 303 + 18}); // quit
+    Clic(MilieuBouton(XQuitter)); // quit
     const Window boite = Fenetre(QStringLiteral("Quitter Ivolane ?"));
     ASSERT_NE(boite, 0u);
     Clique(Place(boite).topLeft() + (QPoint(10 + 18, 8 + 18)) * Facteur);

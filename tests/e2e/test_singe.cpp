@@ -116,7 +116,7 @@ class Singe : public BoutEnBout {
         const long long apres = TempsProcesseur(jeu.processId());
         // A program that spins takes the whole core: 200 ticks in two seconds.
         EXPECT_LT(apres - avant, 150) << "le programme tourne à vide";
-        Clique(Place(w).topLeft() + QPoint(98 + 18, 321)); // the help
+        Clique(Place(w).topLeft() + MilieuBouton(XAide)); // the help
         ASSERT_NE(Fenetre(QStringLiteral("              Règles du jeu et Fonctionnalités")), 0u)
             << "la fenêtre ne répond plus";
         const auto aide = BoiteOuverte();
@@ -158,7 +158,7 @@ TEST_F(Singe, DesAppuisAuHasardPendantQuelquesMinutesNeCassentRien) {
                 Commande(QStringLiteral("xdotool"),
                          {QStringLiteral("key"), QStringLiteral("Escape")}, affichage);
             } else {
-                Clique(Place(w).topLeft() + QPoint(197 + 18, 321));
+                Clique(Place(w).topLeft() + MilieuBouton(XQuitter));
             }
             QThread::msleep(500);
         }

@@ -66,10 +66,7 @@ kill "$jeu" 2>/dev/null || true
 wait "$jeu" 2>/dev/null || true
 etat_de_partie ETAT.YAM 'Alice,Bob, ' 111110000000031151
 lance_le_jeu
-for _ in $(seq 1 2000); do
-    xdotool search --onlyvisible --name '^Ivolane 2010$' >/dev/null 2>&1 && break
-    sleep 0.005
-done
+attend_la_fenetre
 sleep 1
 avant=$(processeur "$jeu")
 sleep "$duree"

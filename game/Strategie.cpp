@@ -102,12 +102,13 @@ TAnalyse Analyse(TEtatJeu &e) {
     return a;
 }
 
-// The actions on the wishes, as the rules use them.
-void Fixe(TEtatJeu &e, std::uint8_t v) { e.DesAGarder.remplir(v); }
+} // namespace
 
-void RelanceDe(TEtatJeu &e, int n) { e.DesAGarder[I(n)] = 0; }
+void FixerTous(TEtatJeu &e, std::uint8_t v) { e.DesAGarder.remplir(v); }
 
-void RelanceUnDe(TEtatJeu &e, int f) {
+void RelancerDe(TEtatJeu &e, int n) { e.DesAGarder[I(n)] = 0; }
+
+void RelancerUnDe(TEtatJeu &e, int f) {
     for (std::size_t i = 1; i <= 5; ++i)
         if (e.Des[i].Valeur == f) {
             e.DesAGarder[i] = 0;
@@ -115,17 +116,19 @@ void RelanceUnDe(TEtatJeu &e, int f) {
         }
 }
 
-void RelanceFace(TEtatJeu &e, int f) {
+void RelancerFace(TEtatJeu &e, int f) {
     for (std::size_t i = 1; i <= 5; ++i)
         if (e.Des[i].Valeur == f)
             e.DesAGarder[i] = 0;
 }
 
-void GardeFace(TEtatJeu &e, int f) {
+void GarderFace(TEtatJeu &e, int f) {
     for (std::size_t i = 1; i <= 5; ++i)
         if (e.Des[i].Valeur == f)
             e.DesAGarder[i] = 1;
 }
+
+namespace {
 
 TIssue Marque(TEtatJeu &e, int k) {
     e.LigneChoisie = k;
@@ -133,15 +136,15 @@ TIssue Marque(TEtatJeu &e, int k) {
 }
 
 TIssue GarderSeulement(TEtatJeu &e, int f) {
-    Fixe(e, 0);
-    GardeFace(e, f);
+    FixerTous(e, 0);
+    GarderFace(e, f);
     return TIssue::Garde;
 }
 
 // Keep only V, then throw die 1 when it shows V, otherwise die 2.
 TIssue GarderQuatreSurCinq(TEtatJeu &e, int v) {
     GarderSeulement(e, v);
-    RelanceDe(e, De(e, 1) == v ? 1 : 2);
+    RelancerDe(e, De(e, 1) == v ? 1 : 2);
     return TIssue::Garde;
 }
 
@@ -151,10 +154,10 @@ TIssue GroupeA(TEtatJeu &e, const TAnalyse &a) {
     if (Libre(e, LigneCarre) || Libre(e, LigneBrelan)) {
         const int r = Libre(e, LigneCarre) ? LigneCarre : LigneBrelan;
         auto relance = [&] {
-            Fixe(e, 1);
-            RelanceDe(e, 1);
+            FixerTous(e, 1);
+            RelancerDe(e, 1);
             if (r == LigneBrelan)
-                RelanceDe(e, 2);
+                RelancerDe(e, 2);
             return TIssue::Garde;
         };
         if (a.SommeHaute)
@@ -187,7 +190,7 @@ TIssue GroupeB(TEtatJeu &e, const TAnalyse &a) {
             if (!a.Lancers)
                 return Marque(e, r);
             GarderSeulement(e, a.V);
-            RelanceDe(e, r == LigneBrelan && De(e, 1) == a.V ? 1 : 2);
+            RelancerDe(e, r == LigneBrelan && De(e, 1) == a.V ? 1 : 2);
             return TIssue::Garde;
         }
         if (a.Milieu) {
@@ -234,11 +237,11 @@ TIssue GroupeC(TEtatJeu &e, const TAnalyse &a) {
 
 // Keep all but the pair dice the run rules throw: one of V1, and one of V2 with two pairs.
 void GarderToutSaufPaires(TEtatJeu &e, const TAnalyse &a) {
-    Fixe(e, 1);
+    FixerTous(e, 1);
     if (a.Paire)
-        RelanceUnDe(e, a.V1);
+        RelancerUnDe(e, a.V1);
     if (a.DeuxPaires)
-        RelanceUnDe(e, a.V2);
+        RelancerUnDe(e, a.V2);
 }
 
 // A wish that throws nothing would be refused by the throw and come back unchanged:
@@ -255,10 +258,10 @@ TIssue GroupeE(TEtatJeu &e, const TAnalyse &a) {
     if (a.SommeHaute && Libre(e, LigneChance))
         return Marque(e, LigneChance);
     if (a.Lancers) {
-        Fixe(e, 0);
+        FixerTous(e, 0);
         for (int f = 6; f >= 1; --f)
             if (Libre(e, f) && Presente(a, f)) {
-                GardeFace(e, f);
+                GarderFace(e, f);
                 break;
             }
         return TIssue::Garde;
@@ -277,18 +280,18 @@ TIssue GroupeD(TEtatJeu &e, const TAnalyse &a) {
         return Marque(e, LignePetite);
     if (a.Petite && Libre(e, LigneGrande) && a.Lancers) {
         if (a.Paire) {
-            Fixe(e, 1);
-            RelanceUnDe(e, a.V1);
+            FixerTous(e, 1);
+            RelancerUnDe(e, a.V1);
             return TIssue::Garde;
         }
         if (a.SortePetite == 1) {
-            Fixe(e, 1);
-            RelanceUnDe(e, 6);
+            FixerTous(e, 1);
+            RelancerUnDe(e, 6);
             return TIssue::Garde;
         }
         if (a.SortePetite == 3) {
-            Fixe(e, 1);
-            RelanceUnDe(e, 1);
+            FixerTous(e, 1);
+            RelancerUnDe(e, 1);
             return TIssue::Garde;
         }
     }
@@ -298,23 +301,23 @@ TIssue GroupeD(TEtatJeu &e, const TAnalyse &a) {
         return GroupeE(e, a);
 
     if (a.SorteTrou != 0 && Libre(e, LigneGrande)) {
-        Fixe(e, 1);
-        RelanceUnDe(e, a.Paire ? a.V1 : a.SorteTrou == 1 ? 6 : 1);
+        FixerTous(e, 1);
+        RelancerUnDe(e, a.Paire ? a.V1 : a.SorteTrou == 1 ? 6 : 1);
         return TIssue::Garde;
     }
     if (a.SorteTrou != 0 && Libre(e, LignePetite)) {
-        Fixe(e, 1);
-        RelanceUnDe(e, a.Paire ? a.V1 : 6);
-        RelanceUnDe(e, a.SorteTrou); // face 1 for 1-2-4-5, face 2 for 2-3-5-6
+        FixerTous(e, 1);
+        RelancerUnDe(e, a.Paire ? a.V1 : 6);
+        RelancerUnDe(e, a.SorteTrou); // face 1 for 1-2-4-5, face 2 for 2-3-5-6
         return TIssue::Garde;
     }
     const Tableau1<std::uint8_t, 5> avant = e.DesAGarder;
     if (a.SorteSuite3 != 0 && Libre(e, LigneGrande)) {
         GarderToutSaufPaires(e, a);
         if (a.SorteSuite3 == 1 && Presente(a, 6))
-            RelanceFace(e, 6);
+            RelancerFace(e, 6);
         if (a.SorteSuite3 == 4 && Presente(a, 1))
-            RelanceFace(e, 1);
+            RelancerFace(e, 1);
         if (JetteAuMoinsUnDe(e, avant))
             return TIssue::Garde;
     }
@@ -322,24 +325,24 @@ TIssue GroupeD(TEtatJeu &e, const TAnalyse &a) {
         GarderToutSaufPaires(e, a);
         const int k = a.SorteSuite3;
         if (k == 1 && Presente(a, 6))
-            RelanceUnDe(e, 6);
+            RelancerUnDe(e, 6);
         if (k == 1 && Presente(a, 5))
-            RelanceUnDe(e, 5);
+            RelancerUnDe(e, 5);
         if (k == 2 && Presente(a, 6))
-            RelanceUnDe(e, 6);
+            RelancerUnDe(e, 6);
         if (k == 3 && Presente(a, 1))
-            RelanceUnDe(e, 1);
+            RelancerUnDe(e, 1);
         if (k == 4 && Presente(a, 2))
-            RelanceUnDe(e, 2);
+            RelancerUnDe(e, 2);
         if (k == 4 && Presente(a, 1))
-            RelanceUnDe(e, 1);
+            RelancerUnDe(e, 1);
         if (JetteAuMoinsUnDe(e, avant))
             return TIssue::Garde;
     }
     if (a.DeuxPaires && Libre(e, LigneFull) && a.Somme < 20 && e.NumTour > e.TourSeuilBas) {
-        Fixe(e, 0);
-        GardeFace(e, a.V1);
-        GardeFace(e, a.V2);
+        FixerTous(e, 0);
+        GarderFace(e, a.V1);
+        GarderFace(e, a.V2);
         return TIssue::Garde;
     }
     if (a.YamOuvert) {
@@ -361,27 +364,17 @@ TIssue GroupeD(TEtatJeu &e, const TAnalyse &a) {
     if (a.DeuxPaires && Libre(e, a.V2))
         return GarderSeulement(e, a.V2);
     if (Libre(e, LigneChance)) {
-        Fixe(e, 0);
-        GardeFace(e, 6);
-        GardeFace(e, 5);
+        FixerTous(e, 0);
+        GarderFace(e, 6);
+        GarderFace(e, 5);
         if (Presente(a, 1) || Presente(a, 2) || Presente(a, 3))
-            GardeFace(e, 4);
+            GarderFace(e, 4);
         return TIssue::Garde;
     }
     return GroupeE(e, a);
 }
 
 } // namespace
-
-void FixerTous(TEtatJeu &e, std::uint8_t v) { Fixe(e, v); }
-
-void RelancerDe(TEtatJeu &e, int n) { RelanceDe(e, n); }
-
-void RelancerUnDe(TEtatJeu &e, int f) { RelanceUnDe(e, f); }
-
-void RelancerFace(TEtatJeu &e, int f) { RelanceFace(e, f); }
-
-void GarderFace(TEtatJeu &e, int f) { GardeFace(e, f); }
 
 int LigneDeSacrifice(const TEtatJeu &e) {
     for (std::uint8_t k : OrdreSacrifice)

@@ -203,9 +203,6 @@ void PrepareFeuille(TEtatJeu &e, IHasard &hasard) {
 }
 
 void CommenceNouvellePartie(TEtatJeu &e, IHasard &hasard) {
-    // Set up for the roster the dialog gave, then again for the new game: the thresholds of
-    // the second draw are the ones that play.
-    PrepareFeuille(e, hasard);
     NouvellePartie(e);
     RangeDes(e);
     PrepareFeuille(e, hasard);

@@ -5,9 +5,9 @@
 #include "Engages.h"
 #include "Etat.h"
 #include "Feuille.h"
-#include "Tour.h"
 #include "Hasard.h"
 #include "Regles.h"
+#include "Tour.h"
 
 #include <utility>
 

@@ -10,9 +10,9 @@
 #include <string>
 
 // Draws what the game's state holds of the sheet at the places of Disposition.h. Cell values
-// come out in digit glyphs, names in their first three characters. It keeps the bookkeeping that
-// goes with a new sheet (the roster counted, the computer's thresholds drawn again, the face to
-// show); scoring is the turn engine's.
+// come out in digit glyphs, names in their first three characters. The bookkeeping that goes
+// with a drawing stays with it (a new sheet's, the totals, the faces shown), each the turn
+// engine's function; scoring is the engine's alone.
 class TVueFeuille {
   public:
     // Draws on this surface. quandVisage runs before the faces are looked at: the turn may have

@@ -132,7 +132,7 @@ TEST(NouvelleFeuille, UnTOPParmiPlusieursNomsNeGardeQueLesColonnesDeRecord) {
 }
 
 // The new game the dialog asks for, in the middle of a game: nothing of the old one stays,
-// whoever played and however the dice lay, and the thresholds that play are the last drawn.
+// whoever played and however the dice lay, and the computer's thresholds are drawn anew.
 TEST(NouvelleFeuille, LaNouvellePartieDuDialogueRepartDeRien) {
     const struct {
         const char *ligne;
@@ -147,7 +147,7 @@ TEST(NouvelleFeuille, LaNouvellePartieDuDialogueRepartDeRien) {
         e.DesEnJeu = 3;
         e.DeDeCote[1] = e.DeDeCote[4] = 1;
         e.VisageAffiche = 5;
-        HasardFixe hasard({0, 0, 0, 4, 3, 3});
+        HasardFixe hasard({4, 3, 3});
         CommenceNouvellePartie(e, hasard);
         EXPECT_EQ(e.NbJoueurs, c.colonnes);
         EXPECT_EQ(e.JoueurCourant, 1);

@@ -7,7 +7,6 @@
 
 // A winner with this total or more is praised before the hall of fame closes.
 inline constexpr std::int32_t ScoreExcellent = 300;
-inline constexpr const char *MessageExcellent = "Ouahou ! Excellent score !";
 
 // Classement[1..NbJoueurs]: the columns by decreasing grand total; equal totals keep the
 // order of the columns, the lower column first. "YAM" and "TOP" are ranked like anyone.

@@ -129,7 +129,7 @@ TMarque MarqueLigne(TEtatJeu &e, int ligne) {
             m.CaseRemplie = true;
             m.LigneEcrite = LigneBonus;
             if (!(e.Joueurs[static_cast<std::size_t>(j)] == NomOrdinateur))
-                m.Message = MessageTourEnPlus;
+                m.Message = TMessage::TourEnPlus;
         }
     } else if (Cellule(e, ligne, j) == CaseVide) {
         Cellule(e, ligne, j) = ValeurLigne(e, ligne);
@@ -137,7 +137,7 @@ TMarque MarqueLigne(TEtatJeu &e, int ligne) {
         m.LigneEcrite = ligne;
     }
     if (!m.CaseRemplie) {
-        m.Message = MessageCaseVide;
+        m.Message = TMessage::CaseVide;
         return m;
     }
     Cellule(e, LigneTotal1, j) = SommeLignes(e, LigneAs, LigneSix, j);

@@ -3,6 +3,7 @@
 
 #include "Disposition.h"
 #include "Etat.h"
+#include "Messages.h"
 #include "Tableau1.h"
 
 #include <cstdint>
@@ -25,9 +26,6 @@ inline constexpr int LigneChance = 13;
 inline constexpr int LigneBonus = 14;
 inline constexpr int LigneTotal1 = 15;
 inline constexpr int LigneTotal2 = 16;
-
-inline constexpr const char *MessageTourEnPlus = "Vous gagnez un tour supplémentaire !";
-inline constexpr const char *MessageCaseVide = "Cliquez sur une case vide !";
 
 // The five scoring tests. They look at the faces of all five dice, set aside or not.
 int SommeDes(const TEtatJeu &e);
@@ -98,11 +96,11 @@ void CalculeTotaux(TEtatJeu &e, int joueur);
 
 // What a click on one row of the sheet did to the current player's column.
 struct TMarque {
-    bool CaseRemplie = false;      // a cell was written
-    bool TourEnPlus = false;       // a second YAM: the same player plays again
-    int LigneEcrite = 0;           // the row written: the clicked one, or 14 for the YAM bonus
-    bool BonusHautEcrit = false;   // the upper bonus wrote row 14 with the totals
-    const char *Message = nullptr; // what to tell the player, if anything
+    bool CaseRemplie = false;           // a cell was written
+    bool TourEnPlus = false;            // a second YAM: the same player plays again
+    int LigneEcrite = 0;                // the row written: the clicked one, or 14 for the YAM bonus
+    bool BonusHautEcrit = false;        // the upper bonus wrote row 14 with the totals
+    TMessage Message = TMessage::Aucun; // what to tell the player, if anything
 };
 
 // Scores the clicked row (1..13) for the current player: writes the value or the

@@ -1,5 +1,6 @@
 // TPalmares: the hall of fame, the ranking of a finished game.
 #include "Resultat.h"
+#include "Textes.h"
 #include "Engages.h"
 #include "Etat.h"
 #include "Palmares.h"
@@ -17,9 +18,10 @@ QFont PoliceSysteme() {
 
 } // namespace
 
-TPalmares::TPalmares(QWidget *parent)
+TPalmares::TPalmares(QWidget *parent, const TEtatJeu &jeu)
     : TFenetreModale(parent, QStringLiteral("                           Palmarès"),
-                     QSize(Largeur, Hauteur), Aqua) {
+                     QSize(Largeur, Hauteur), Aqua),
+      jeu_(jeu) {
     Coupe = ImageRessource(QStringLiteral("Coupe"));
     chiffre = TListeImages(ImageRessource(QStringLiteral("chiffres")), 8, 13);
     Formcreate();
@@ -50,13 +52,13 @@ void TPalmares::Affiche_Palmares() {
     for (int i = 1; i <= MaxJoueurs; ++i) {
         const int y = 40 + 20 * i;
         toile.Dessine(20, y, chiffre, i);
-        if (!PlaceAvecNom(Jeu, i))
+        if (!PlaceAvecNom(jeu_, i))
             continue;
-        const auto j = static_cast<std::size_t>(Jeu.Classement[static_cast<std::size_t>(i)]);
+        const auto j = static_cast<std::size_t>(jeu_.Classement[static_cast<std::size_t>(i)]);
         toile.CouleurTexte = Qt::black;
-        toile.Texte(40, y, QString::fromStdString(DepuisLatin1(NomLisible(Jeu.Joueurs[j]))));
+        toile.Texte(40, y, QString::fromStdString(DepuisLatin1(NomLisible(jeu_.Joueurs[j]))));
         // Right-aligned in three slots, leading zeros left out, as on the sheet.
-        const int total = Jeu.Totaux[j];
+        const int total = jeu_.Totaux[j];
         const int centaines = total / 100 % 10, dizaines = total % 100 / 10;
         if (centaines > 0)
             toile.Dessine(233, y, chiffre, centaines);
@@ -67,11 +69,11 @@ void TPalmares::Affiche_Palmares() {
 }
 
 void TPalmares::Pixigne1Click() {
-    if (MeriteFelicitations(Jeu)) {
+    if (MeriteFelicitations(jeu_)) {
         Fond();
         TToile &toile = Surface->Canvas();
         toile.CouleurTexte = Qt::black;
-        toile.Texte(45, 90, QString::fromUtf8(MessageExcellent));
+        toile.Texte(45, 90, TexteMessage(TMessage::Excellent));
         Delai(2000);
     }
     Ferme();

@@ -1,5 +1,6 @@
 // The scoring rules: row values, the scoring tests, both bonuses, the totals, a scored click.
 #include "Regles.h"
+#include "TextesJeu.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST(Regles, MarquerEcritLaValeurEtLesTotaux) {
     EXPECT_TRUE(m.CaseRemplie);
     EXPECT_FALSE(m.TourEnPlus);
     EXPECT_EQ(m.LigneEcrite, LigneFull);
-    EXPECT_EQ(m.Message, nullptr);
+    EXPECT_EQ(m.Message, TMessage::Aucun);
     EXPECT_EQ(e.Scores[LigneFull][1], 25);
     EXPECT_EQ(e.Scores[LigneTotal1][1], 3);
     EXPECT_EQ(e.Scores[LigneTotal2][1], 45);
@@ -142,7 +143,7 @@ TEST(Regles, UneLigneQuiNeConvientPasEstRayeeAZero) {
     PoseDes(e, {4, 4, 4, 4, 4});
     const TMarque m = MarqueLigne(e, LigneYam);
     EXPECT_FALSE(m.CaseRemplie);
-    EXPECT_STREQ(m.Message, "Cliquez sur une case vide !");
+    EXPECT_STREQ(TexteFrancais(m.Message), "Cliquez sur une case vide !");
     EXPECT_EQ(e.Scores[LigneBonus][1], CaseVide);
 }
 
@@ -173,7 +174,7 @@ TEST(Regles, UneCaseRemplieNeChangeRien) {
         const TMarque m = MarqueLigne(e, ligne);
         EXPECT_FALSE(m.CaseRemplie);
         EXPECT_FALSE(m.TourEnPlus);
-        EXPECT_STREQ(m.Message, "Cliquez sur une case vide !");
+        EXPECT_STREQ(TexteFrancais(m.Message), "Cliquez sur une case vide !");
     }
     EXPECT_EQ(e.Scores, scores);
     EXPECT_EQ(e.Totaux, totaux);
@@ -186,7 +187,7 @@ TEST(Regles, HorsDesLignesRienNeSePasseNiNeSeDit) {
     for (int ligne : {0, 14, 15, 16, -1, 99}) {
         const TMarque m = MarqueLigne(e, ligne);
         EXPECT_FALSE(m.CaseRemplie) << ligne;
-        EXPECT_EQ(m.Message, nullptr) << ligne;
+        EXPECT_EQ(m.Message, TMessage::Aucun) << ligne;
     }
     EXPECT_EQ(e.Scores, scores);
 }
@@ -253,9 +254,9 @@ TEST(Regles, SecondYam) {
         EXPECT_EQ(m.TourEnPlus, c.ecrit) << trace;
         EXPECT_EQ(m.LigneEcrite, c.ecrit ? LigneBonus : 0) << trace;
         if (c.message) {
-            EXPECT_STREQ(m.Message, c.message) << trace;
+            EXPECT_STREQ(TexteFrancais(m.Message), c.message) << trace;
         } else {
-            EXPECT_EQ(m.Message, nullptr) << trace;
+            EXPECT_EQ(m.Message, TMessage::Aucun) << trace;
         }
         EXPECT_EQ(e.Scores[LigneYam][1], c.yam) << trace;
         EXPECT_EQ(e.Scores[LigneBonus][1], c.bonusApres) << trace;

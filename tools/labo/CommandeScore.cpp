@@ -2,6 +2,7 @@
 #include "Commandes.h"
 #include "LignesJson.h"
 #include "Regles.h"
+#include "TextesJeu.h"
 
 #include <iostream>
 
@@ -27,7 +28,8 @@ JsonOrdonne Repond(const Json &ligne) {
     r["total1"] = e.Scores[LigneTotal1][1];
     r["total2"] = e.Scores[LigneTotal2][1];
     r["score"] = e.Totaux[1];
-    r["message"] = m.Message ? JsonOrdonne(m.Message) : JsonOrdonne(nullptr);
+    const char *texte = TexteFrancais(m.Message);
+    r["message"] = texte ? JsonOrdonne(texte) : JsonOrdonne(nullptr);
     return r;
 }
 

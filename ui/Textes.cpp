@@ -1,0 +1,10 @@
+// The words the game says to a player, from the engine's messages by name.
+#include "Textes.h"
+#include "TextesJeu.h"
+
+#include <QCoreApplication>
+
+QString TexteMessage(TMessage m) {
+    const char *texte = TexteFrancais(m);
+    return texte ? QCoreApplication::translate("Messages", texte) : QString();
+}

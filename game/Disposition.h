@@ -92,6 +92,7 @@ inline constexpr int YBoutons = 303;
 inline constexpr int XCorvane = 0, XAide = 98, XOutils = 134, XQuitter = 197, XLogo = 233;
 // The cup, and where it goes while the computer's full cup shows in its place.
 inline constexpr int XGobelet = 461, YGobelet = 305;
+inline constexpr int LargeurGobelet = 60, HauteurGobelet = 32;
 inline constexpr int XGobeletCache = 1000;
 inline constexpr int HautLigneBoutons = 301, BasLigneBoutons = 306, DroiteLigneBoutons = 331;
 

@@ -1,8 +1,6 @@
 // Start values, default state and new-game reset of the game state.
 #include "Etat.h"
 
-TEtatJeu Jeu;
-
 void VideFeuille(TEtatJeu &e) {
     for (std::size_t r = 1; r <= 14; ++r)
         e.Scores[r].remplir(CaseVide);

@@ -86,8 +86,6 @@ struct TEtatJeu {
     bool OptionSons = false;
     bool OptionMusique = false;
     bool MusiqueArretee = false;
-    std::string FichierSon;
-    std::string FichierMusique;
 
     // Control flags
     bool DesEnMouvement = false;
@@ -97,10 +95,6 @@ struct TEtatJeu {
     bool JetEnCours = false;
     bool ModeQuitter = false;
     bool RemiseAZero = false;
-
-    // Pointer and zones, in window coordinates (frame included)
-    std::int32_t SourisX = 0, SourisY = 0;
-    std::int32_t ZoneGauche = 0, ZoneDroite = 0, ZoneHaut = 0, ZoneBas = 0;
 
     // Computer player
     std::int32_t LigneChoisie = 0;
@@ -133,7 +127,3 @@ void InitialiseDemarrage(TEtatJeu &e);
 // The data side of a new game (the roster and the drawing are done by their callers):
 // player 1 to throw five dice, the tray empty, every cell of the sheet empty, round 1.
 void NouvellePartie(TEtatJeu &e);
-
-// The one program-wide state the windows play on. Logic never uses it: every
-// function takes the state it works on, so each test builds its own.
-extern TEtatJeu Jeu;

@@ -172,6 +172,7 @@ std::uint8_t PrepareDes(TEtatJeu &e, IHasard &hasard) {
 }
 
 TAnimation DebutLancer(TEtatJeu &e, IHasard &hasard) {
+    e.DesEnMouvement = true;
     e.Tapis.fill(CaseLibre);
     hasard.Reinitialise();
     DonnePlaces(e, ChoisitPlaces(e, hasard).Places);
@@ -234,4 +235,5 @@ void PlaceDesGardes(TEtatJeu &e, IHasard &hasard) {
         } while (!BlocLibre(e, place));
         EcritBloc(e, place, n, CaseGardee, 1);
     }
+    e.DesEnMouvement = false;
 }

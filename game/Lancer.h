@@ -1,14 +1,14 @@
 // The throw: landing places, the dice's set-up, the animation step by step, the kept places.
 //
-// The window's Lance_Des runs, with DesEnMouvement set around it all:
+// The window runs, DesEnMouvement set from DebutLancer to PlaceDesGardes:
 //
-//     TAnimation a = DebutLancer(Jeu, Hasard());
-//     while (const auto etape = EtapeSuivante(Jeu, a, Hasard())) {
+//     TAnimation a = DebutLancer(jeu, Hasard());
+//     while (const auto etape = EtapeSuivante(jeu, a, Hasard())) {
 //         Delai(etape->AttenteMs);
 //         if (etape->AEffacer) Fill_Rect(..., 2);      // the die's previous picture
 //         draw ListeDes picture etape->Image() at (etape->X, etape->Y);
 //     }
-//     PlaceDesGardes(Jeu, Hasard());
+//     PlaceDesGardes(jeu, Hasard());
 //
 // Every draw of the throw is made here, in the game's order, so a fixed source fixes the throw.
 #pragma once

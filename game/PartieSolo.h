@@ -2,6 +2,7 @@
 // click as in the window.
 #pragma once
 
+#include "Coups.h"
 #include "Etat.h"
 #include "Glisse.h"
 #include "Hasard.h"
@@ -43,15 +44,16 @@ template <class Hasard> void PrepareFeuilleSolo(TEtatJeu &e, Hasard &hasard) {
 // One turn of the current player, played by the computer's steps as the window plays them,
 // without the pointer: the throw throws every die that is not set aside, the thinking step
 // decides, the keeping step sets the dice aside and back as wished (twins trading their
-// wishes first, as the pointer does), and the scoring step clicks the chosen row where the
-// computer's pointer clicks it: the click scores it and passes the turn on as it does in the
-// window.
+// wishes first, as the pointer does) by the moves a press plays, and the scoring step plays the
+// chosen row's move: it scores it and passes the turn on as it does in the window.
 // Throws std::logic_error where the game itself would go round for ever: a wish that
 // leaves no die to throw, a wish after the third throw, a row the click refuses; and when
 // the current column is not the computer's.
 template <class Hasard> TClicFeuille JoueTour(TEtatJeu &e, Hasard &hasard) {
-    // The turn starts at its first throw, whatever the state says.
+    // The turn starts at its first throw, whatever the state says, the dice gathered on the mat
+    // where the keeping step's moves find them.
     e.NumLancer = TourMarque;
+    RangeDes(e);
     e.EtapeOrdi = EtapeLancer;
     TClicFeuille clic;
     // As the window's heartbeat runs the steps: one after another while JeuAuto holds.
@@ -61,7 +63,7 @@ template <class Hasard> TClicFeuille JoueTour(TEtatJeu &e, Hasard &hasard) {
         const TPasOrdi pas = PasOrdi(e);
         switch (pas.Etape) {
         case EtapeLancer:
-            if (OuvreJet(e).Message)
+            if (OuvreJet(e).Message != TMessage::Aucun)
                 throw std::logic_error("la stratégie a gardé les cinq dés");
             if (e.NumLancer >= LancersEpuises)
                 throw std::logic_error("la stratégie veut relancer après le troisième lancer");
@@ -78,16 +80,14 @@ template <class Hasard> TClicFeuille JoueTour(TEtatJeu &e, Hasard &hasard) {
             break;
         case EtapeBouger:
             AppareilleVoeux(e);
-            e.DesEnJeu = 0;
-            for (std::size_t i = 1; i <= 5; ++i) {
-                e.DeDeCote[i] = e.DesAGarder[i];
-                e.DesEnJeu = static_cast<std::uint8_t>(e.DesEnJeu + (e.DeDeCote[i] == 0));
+            for (int n = 1; n <= 5; ++n) {
+                const auto i = static_cast<std::size_t>(n);
+                if (e.DesAGarder[i] != e.DeDeCote[i])
+                    JoueCoup(e, e.DesAGarder[i] ? CoupEcarter(n) : CoupReposer(n));
             }
             break;
         case EtapeMarquer:
-            e.SourisX = pas.Cible.X;
-            e.SourisY = pas.Cible.Y;
-            clic = ClicSurFeuille(e);
+            clic = JoueCoup(e, CoupMarquer(e.LigneChoisie)).Feuille;
             if (clic.Ignore || !clic.Marque.CaseRemplie)
                 throw std::logic_error("la stratégie a choisi une case que le clic refuse");
             break;

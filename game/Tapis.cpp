@@ -73,6 +73,17 @@ std::optional<TDeSurTapis> DeSousPointeur(const TEtatJeu &e, int x, int y) {
     return TDeSurTapis{n, *ancre};
 }
 
+std::optional<TDeSurTapis> DeSurTapis(const TEtatJeu &e, int n) {
+    if (!EstUnDe(n))
+        return std::nullopt;
+    for (int c = 1; c < TapisColonnes; ++c)
+        for (int r = 0; r + 1 < TapisLignes; ++r)
+            if (e.Case(c, r) == CaseAncre && e.Case(c, r + 1) == n &&
+                e.Case(c - 1, r) == CaseSurTapis)
+                return TDeSurTapis{n, {c, r}};
+    return std::nullopt;
+}
+
 bool MetDeCote(TEtatJeu &e, const TDeSurTapis &de) {
     const auto i = static_cast<std::size_t>(de.n);
     if (!EstUnDe(de.n) || e.DeDeCote[i] != 0 || e.DesEnJeu == 0)

@@ -56,6 +56,8 @@ bool DansZoneTapis(int NbJoueurs, int x, int y);
 // anchor. Nothing on a free cell, on the kept place of a die set aside, or outside the grid.
 // The window paints the die's place green from (XDe(c), YDe(r)) and pictures it in its slot.
 std::optional<TDeSurTapis> DeSousPointeur(const TEtatJeu &e, int x, int y);
+// Die n lying on the mat, as a press on it finds it; nothing when it is set aside or has no block.
+std::optional<TDeSurTapis> DeSurTapis(const TEtatJeu &e, int n);
 // The die goes aside: DeDeCote[n] set, its block stays as its kept place, one die fewer in play.
 // A die already aside, or no die left in play, changes nothing: false.
 bool MetDeCote(TEtatJeu &e, const TDeSurTapis &de);

@@ -23,43 +23,18 @@ std::int32_t HautDeBande(std::int32_t base, std::int32_t y) {
 
 } // namespace
 
-bool SourisDansZone(TEtatJeu &e, std::int32_t X1, std::int32_t Y1, std::int32_t X2,
-                    std::int32_t Y2) {
-    e.ZoneGauche = X1;
-    e.ZoneHaut = Y1;
-    e.ZoneDroite = X2;
-    e.ZoneBas = Y2;
-    return X1 <= e.SourisX && e.SourisX <= X2 && Y1 <= e.SourisY && e.SourisY <= Y2;
-}
-
-int LigneSousSouris(TEtatJeu &e) {
-    const std::int32_t droite = FeuilleDroite(e.NbJoueurs);
+int LigneSousPointeur(int nbJoueurs, std::int32_t x, std::int32_t y) {
+    const std::int32_t droite = FeuilleDroite(nbJoueurs);
+    if (x < FeuilleGauche || x > droite)
+        return 0;
     std::int32_t base;
-    if (SourisDansZone(e, FeuilleGauche, HautBlocHaut, droite, BasBlocHaut))
+    if (HautBlocHaut <= y && y <= BasBlocHaut)
         base = HautBlocHaut;
-    else if (SourisDansZone(e, FeuilleGauche, HautBlocBas, droite, BasBlocBas))
+    else if (HautBlocBas <= y && y <= BasBlocBas)
         base = HautBlocBas;
     else
         return 0;
-    e.ZoneHaut = HautDeBande(base, e.SourisY);
-    e.ZoneBas = e.ZoneHaut + HauteurLigne;
-    return LigneDeY(e.ZoneHaut);
-}
-
-int LigneSousPointeur(int nbJoueurs, std::int32_t x, std::int32_t y) {
-    TEtatJeu e;
-    e.NbJoueurs = static_cast<std::uint8_t>(nbJoueurs);
-    e.SourisX = x;
-    e.SourisY = y;
-    return LigneSousSouris(e);
-}
-
-bool CaseLibreCliquee(const TEtatJeu &e, int ligne) {
-    if (ligne < LigneAs || ligne > LigneBonus || e.JoueurCourant < 1 ||
-        e.JoueurCourant > MaxJoueurs)
-        return false;
-    const auto k = static_cast<std::size_t>(ligne);
-    return LignesY[k] == e.ZoneHaut && e.Scores[k][e.JoueurCourant] == CaseVide;
+    return LigneDeY(HautDeBande(base, y));
 }
 
 bool TourOrdinateurDu(const TEtatJeu &e) {
@@ -99,11 +74,11 @@ TSuiteTour PasseLeTour(TEtatJeu &e, bool TourEnPlus) {
     return s;
 }
 
-TClicFeuille MarqueSousPointeur(TEtatJeu &e) {
+TClicFeuille MarqueCase(TEtatJeu &e, int ligne) {
     TClicFeuille c;
-    if (e.NumLancer == TourMarque)
+    if (e.NumLancer == TourMarque || ligne < LigneAs || ligne > LigneChance)
         return c;
-    c.Ligne = LigneSousSouris(e);
+    c.Ligne = ligne;
     // Whichever column was clicked, the score goes to the current player.
     if (c.Ligne == 0 || e.JoueurCourant < 1 || e.JoueurCourant > MaxJoueurs)
         return c;
@@ -116,11 +91,12 @@ TClicFeuille MarqueSousPointeur(TEtatJeu &e) {
 TSuiteTour FinitTour(TEtatJeu &e, bool TourEnPlus) {
     e.NumLancer = TourMarque;
     e.DeDeCote.remplir(0);
+    RangeDes(e);
     return PasseLeTour(e, TourEnPlus);
 }
 
-TClicFeuille ClicSurFeuille(TEtatJeu &e) {
-    TClicFeuille c = MarqueSousPointeur(e);
+TClicFeuille ClicSurFeuille(TEtatJeu &e, int ligne) {
+    TClicFeuille c = MarqueCase(e, ligne);
     if (c.Marque.CaseRemplie)
         c.Suite = FinitTour(e, c.Marque.TourEnPlus);
     return c;
@@ -137,24 +113,37 @@ TOuvertureJet OuvreJet(TEtatJeu &e) {
         o.NouveauTour = true;
     }
     if (e.DesEnJeu == 0)
-        o.Message = MessageAucunDe;
+        o.Message = TMessage::AucunDe;
     return o;
+}
+
+void DebuteJet(TEtatJeu &e, bool ParPersonne) {
+    e.JetEnCours = true;
+    if (ParPersonne)
+        e.LancerEnCours = true;
+}
+
+void FermeJet(TEtatJeu &e) {
+    e.JetEnCours = false;
+    e.LancerEnCours = false;
+    e.DesEnMouvement = false;
 }
 
 void CompteJet(TEtatJeu &e) {
     ++e.NumLancer;
     e.EtapeOrdi = EtapeReflechir;
+    FermeJet(e);
 }
 
-TGesteDe PrendDe(TEtatJeu &e, std::int32_t x, std::int32_t y) {
+TGesteDe PrendDe(TEtatJeu &e, int n) {
     TGesteDe g;
-    if (!DansZoneTapis(e.NbJoueurs, x, y) || e.NumLancer == TourMarque)
+    if (e.NumLancer == TourMarque)
         return g;
     if (e.NumLancer == LancersEpuises) {
-        g.Message = MessageCombinaison;
+        g.Message = TMessage::Combinaison;
         return g;
     }
-    const auto de = DeSousPointeur(e, x, y);
+    const auto de = DeSurTapis(e, n);
     if (!de || !MetDeCote(e, *de))
         return g;
     g.Fait = true;
@@ -162,16 +151,14 @@ TGesteDe PrendDe(TEtatJeu &e, std::int32_t x, std::int32_t y) {
     return g;
 }
 
-TGesteDe RendDe(TEtatJeu &e, std::int32_t x, std::int32_t y) {
+TGesteDe RendDe(TEtatJeu &e, int n) {
     TGesteDe g;
-    const auto place = PlaceDuBac(x, y);
-    if (!place)
+    if (n < 1 || n > 5)
         return g;
     if (e.NumLancer == LancersEpuises) {
-        g.Message = MessageCombinaison;
+        g.Message = TMessage::Combinaison;
         return g;
     }
-    const int n = *place;
     if (e.DeDeCote[static_cast<std::size_t>(n)] == 0 || e.NumLancer > TroisiemeLancer)
         return g;
     const auto ancre = BlocDuDe(e, n);
@@ -200,6 +187,20 @@ void PrepareFeuille(TEtatJeu &e, IHasard &hasard) {
     e.VisageAffiche = 0;
     // A hand-edited file may name a current player the new roster does not have.
     NormaliseJoueurCourant(e);
+}
+
+bool OuvreFeuille(TEtatJeu &e, IHasard &hasard, bool Redessine) {
+    PrepareFeuille(e, hasard);
+    if (!NouvelleFeuille(e, Redessine))
+        return false;
+    CalculeTotaux(e, 2);
+    return true;
+}
+
+void PrepareReprise(TEtatJeu &e, IHasard &hasard) {
+    PrepareFeuille(e, hasard);
+    e.JeuAuto = false;
+    e.VisageAffiche = 0;
 }
 
 void CommenceNouvellePartie(TEtatJeu &e, IHasard &hasard) {

@@ -4,6 +4,7 @@
 
 #include "Disposition.h"
 #include "Etat.h"
+#include "Messages.h"
 #include "Regles.h"
 #include "Tapis.h"
 
@@ -15,22 +16,10 @@ class IHasard;
 // A click anywhere along a row of the two blocks (Disposition.h) scores it, and always in the
 // current player's column.
 
-// Mouse_dans_Zone once the pointer is read: records the zone (ZoneGauche, ZoneHaut,
-// ZoneDroite, ZoneBas) and answers whether (SourisX, SourisY) lies in it, bounds included.
-bool SourisDansZone(TEtatJeu &e, std::int32_t X1, std::int32_t Y1, std::int32_t X2,
-                    std::int32_t Y2);
-
-// The row under (SourisX, SourisY), found as the click finds it: ZoneHaut is left on the
-// top of the row's 14-pixel band and ZoneBas 14 below. Returns the row 1..13, or 0 when
-// the pointer is outside both blocks (the total lines, the bonus line, the names row,
+// The row under a pointer at (x, y) in window coordinates, found by the 14-pixel band it falls
+// in: the row 1..13, or 0 outside both blocks (the total lines, the bonus line, the names row,
 // anywhere else), which is no click on the sheet at all.
-int LigneSousSouris(TEtatJeu &e);
-
-// The same for a pointer at (x, y) in window coordinates, without touching any state.
 int LigneSousPointeur(int nbJoueurs, std::int32_t x, std::int32_t y);
-
-// ZoneHaut stands on row `ligne` and the current player's cell of that row is empty.
-bool CaseLibreCliquee(const TEtatJeu &e, int ligne);
 
 // Joueurs[JoueurCourant] is exactly this name (false when the index is outside the roster,
 // as a file edited by hand may leave it).
@@ -40,36 +29,37 @@ inline bool JoueurCourantEst(const TEtatJeu &e, std::string_view nom) {
     return j >= 1 && j <= MaxJoueurs && e.Joueurs[static_cast<std::size_t>(j)] == nom;
 }
 
-// Told when the three throws are made and the press was on the cup, the mat or the tray, and
-// when a throw finds every die set aside.
-inline constexpr const char *MessageCombinaison = "Cliquez une combinaison du tableau !";
-inline constexpr const char *MessageAucunDe = "Il n'y a aucun dé en jeux !";
-
 // The throw, in the order the cup plays it. A new sheet comes first when the game is over and
 // player 1 throws; then no throw after the third (LancersEpuises).
 bool NouvelleFeuilleDue(const TEtatJeu &e);
+
+// The throw's phase, which SuiteAppui reads, is the throw's own steps' to set and clear: DebuteJet
+// at the press on the cup (ParPersonne) or the computer's full cup, CompteJet when it counts,
+// FermeJet when it ends without counting (no die to throw, the program closing).
+void DebuteJet(TEtatJeu &e, bool ParPersonne);
+void FermeJet(TEtatJeu &e);
 
 // Opens the throw once the cup is shown: after a scored turn a new turn starts with five dice
 // and the tray emptied (NouveauTour); with every die set aside there is nothing to throw: the
 // throw ends there and Message says why.
 struct TOuvertureJet {
     bool NouveauTour = false;
-    const char *Message = nullptr;
+    TMessage Message = TMessage::Aucun;
 };
 TOuvertureJet OuvreJet(TEtatJeu &e);
 
-// The dice have landed: the throw counts, and a computer decides next.
+// The dice have landed: the throw counts, a computer decides next, and the throw is over.
 void CompteJet(TEtatJeu &e);
 
-// A press on the mat (PrendDe) or on the tray (RendDe) at a window point: the die moved
-// (Fait) with its block, or a message, or nothing at all.
+// Die n set aside from the mat (PrendDe; n 0 is a press on the mat where no die lies) or put back
+// from its slot (RendDe): the die moved (Fait) with its block, or a message, or nothing at all.
 struct TGesteDe {
     bool Fait = false;
     TDeSurTapis De;
-    const char *Message = nullptr;
+    TMessage Message = TMessage::Aucun;
 };
-TGesteDe PrendDe(TEtatJeu &e, std::int32_t x, std::int32_t y);
-TGesteDe RendDe(TEtatJeu &e, std::int32_t x, std::int32_t y);
+TGesteDe PrendDe(TEtatJeu &e, int n);
+TGesteDe RendDe(TEtatJeu &e, int n);
 
 // The current column, the computer's, passes to the person playing it (NomRemplace): the
 // computer's turn stops, and with ReprendAuLancer its next step is a throw, as when the cup
@@ -106,9 +96,9 @@ struct TSuiteTour {
 // even from a hand-edited state, so the next throw of player 1 always starts a new game.
 TSuiteTour PasseLeTour(TEtatJeu &e, bool TourEnPlus);
 
-// Everything a click on the sheet decides (Affiche_Score), pointer already in SourisX and
-// SourisY. When Ignore is set nothing happened and nothing is said: the turn was already
-// scored, the click fell outside both blocks, or the current column is outside the sheet.
+// Everything scoring a row decides (Affiche_Score). When Ignore is set nothing happened and
+// nothing is said: the turn was already scored, the row is none of 1..13 (a click outside both
+// blocks), or the current column is outside the sheet.
 struct TClicFeuille {
     bool Ignore = true;
     int Ligne = 0;    // the row clicked, 1..13
@@ -117,20 +107,28 @@ struct TClicFeuille {
     TSuiteTour Suite; // only when Marque.CaseRemplie
 };
 
-// The two halves of a scored click, between which the window draws the cell and says the
-// message. MarqueSousPointeur writes the cell and the totals; once a cell was written,
-// FinitTour closes the turn: the tray emptied, the turn passed. Gathering the dice on the mat
-// (RangeDes) is left to whoever shows the mat: the lab's games have none to gather.
-TClicFeuille MarqueSousPointeur(TEtatJeu &e);
+// The two halves of a scored row, between which the window draws the cell and says the
+// message. MarqueCase writes the cell and the totals; once a cell was written, FinitTour closes
+// the turn: the tray emptied, the dice gathered on the mat (RangeDes), the turn passed.
+TClicFeuille MarqueCase(TEtatJeu &e, int ligne);
 TSuiteTour FinitTour(TEtatJeu &e, bool TourEnPlus);
 
 // Both halves at once, for whoever draws nothing.
-TClicFeuille ClicSurFeuille(TEtatJeu &e);
+TClicFeuille ClicSurFeuille(TEtatJeu &e, int ligne);
 
 // The bookkeeping of a blank sheet for the roster as it stands: the columns counted (NbJoueurs),
 // the computer's column named as the game spells it, new thresholds for its play so no two games
 // are alike, the faces to show again, the current player within the roster.
 void PrepareFeuille(TEtatJeu &e, IHasard &hasard);
+
+// A blank sheet for the roster (PrepareFeuille), then a new sheet's bookkeeping (NouvelleFeuille):
+// true when the record column was kept and its totals made up to date, for the window to draw it.
+bool OuvreFeuille(TEtatJeu &e, IHasard &hasard, bool Redessine);
+
+// A game read from the state file, made ready to play on: the sheet set up for its roster, no
+// computer turn running and the faces to show again. The totals are made up to date as each
+// column is drawn (CalculeTotaux).
+void PrepareReprise(TEtatJeu &e, IHasard &hasard);
 
 // The new game the parameters dialog asks for, once it has applied the roster: the sheet set up
 // for it, player 1 to throw, every die back on the mat and none in the tray, every cell empty,

@@ -1,11 +1,14 @@
 // The turn engine: the throw's bookkeeping, the dice set aside and back, the two halves of a
 // scored click, the take-over; and the computer's steps as the window and the lab run them.
+#include "Coups.h"
 #include "Glisse.h"
 #include "Ordinateur.h"
 #include "Regles.h"
 #include "Strategie.h"
 #include "Tapis.h"
 #include "Tour.h"
+
+#include "PartieEnMemoire.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +17,18 @@
 
 namespace {
 
+// A press at a point of the window: the moves under it, played in turn; the last one's effect.
+TEffetCoup JoueEn(TEtatJeu &e, TPointFenetre p) {
+    TEffetCoup r;
+    for (const TCoup &c : CoupsSousPointeur(e, p))
+        r = JoueCoup(e, c);
+    return r;
+}
+
 // Two players, the computer and a person, with the dice gathered on the mat as a scored
 // turn leaves them.
 TEtatJeu Partie(const char *joueur1 = "YAM") {
-    TEtatJeu e;
-    NouvellePartie(e);
-    e.NbJoueurs = 2;
-    e.Joueurs[1] = joueur1;
-    e.Joueurs[2] = "Ana";
-    for (std::size_t i = 1; i <= 5; ++i)
-        e.Des[i].Valeur = static_cast<std::int32_t>(i);
-    RangeDes(e);
-    return e;
+    return PartieEnMemoire({joueur1, "Ana"}).Des({1, 2, 3, 4, 5}).DesRanges();
 }
 
 TPointFenetre SurLeDe(const TEtatJeu &e, int n) {
@@ -54,7 +57,7 @@ TEST(Partie, OuvertureDuJet) {
         e.DeDeCote[2] = c.deCote;
         const TOuvertureJet o = OuvreJet(e);
         EXPECT_EQ(o.NouveauTour, c.nouveauTour) << c.quoi;
-        EXPECT_EQ(o.Message != nullptr, c.message) << c.quoi;
+        EXPECT_EQ(o.Message != TMessage::Aucun, c.message) << c.quoi;
         EXPECT_EQ(e.NumLancer, c.lancerApres) << c.quoi;
         EXPECT_EQ(e.DesEnJeu, c.enJeuApres) << c.quoi;
         EXPECT_EQ(e.DeDeCote[2], c.deCoteApres) << c.quoi;
@@ -98,9 +101,9 @@ TEST(Partie, UnDePrisPuisRendu) {
         TEtatJeu e = Partie();
         e.NumLancer = c.lancer;
         const TPointFenetre p = c.surLeDe ? SurLeDe(e, 3) : TPointFenetre{500, 40};
-        const TGesteDe g = PrendDe(e, p.X, p.Y);
+        const TEffetCoup g = JoueEn(e, p);
         EXPECT_EQ(g.Fait, c.fait) << c.quoi;
-        EXPECT_EQ(g.Message != nullptr, c.message) << c.quoi;
+        EXPECT_EQ(g.Message != TMessage::Aucun, c.message) << c.quoi;
         EXPECT_EQ(e.DeDeCote[3], c.fait ? 1 : 0) << c.quoi;
         EXPECT_EQ(g.De.n, c.fait ? 3 : 0) << c.quoi;
     }
@@ -108,14 +111,14 @@ TEST(Partie, UnDePrisPuisRendu) {
     TEtatJeu e = Partie();
     e.NumLancer = DeuxiemeLancer;
     const TPointFenetre de = SurLeDe(e, 3);
-    ASSERT_TRUE(PrendDe(e, de.X, de.Y).Fait);
+    ASSERT_TRUE(JoueEn(e, de).Fait);
     const TPointFenetre bac = CibleBac(3);
     TEtatJeu epuise = e;
     epuise.NumLancer = LancersEpuises;
-    EXPECT_NE(RendDe(epuise, bac.X, bac.Y).Message, nullptr);
+    EXPECT_NE(JoueEn(epuise, bac).Message, TMessage::Aucun);
     EXPECT_EQ(epuise.DeDeCote[3], 1);
-    EXPECT_FALSE(RendDe(e, CibleBac(4).X, CibleBac(4).Y).Fait); // slot 4 is empty
-    const TGesteDe rendu = RendDe(e, bac.X, bac.Y);
+    EXPECT_FALSE(JoueEn(e, CibleBac(4)).Fait); // slot 4 is empty
+    const TEffetCoup rendu = JoueEn(e, bac);
     EXPECT_TRUE(rendu.Fait);
     EXPECT_EQ(rendu.De.n, 3);
     EXPECT_EQ(e.DeDeCote[3], 0);
@@ -128,12 +131,9 @@ TEST(Partie, LesDeuxMoitiesDuClicFontLeClic) {
         TEtatJeu e = Partie("Léa");
         e.NumLancer = DeuxiemeLancer;
         e.DeDeCote[1] = 1;
-        const TPointFenetre cellule = CibleFeuille(ligne, 1);
-        e.SourisX = cellule.X;
-        e.SourisY = cellule.Y;
         TEtatJeu seul = e;
 
-        const TClicFeuille moitie = MarqueSousPointeur(e);
+        const TClicFeuille moitie = MarqueCase(e, ligne);
         ASSERT_TRUE(moitie.Marque.CaseRemplie) << ligne;
         EXPECT_EQ(e.JoueurCourant, 1) << "the turn is still the scorer's while the cell is drawn";
         EXPECT_EQ(e.NumLancer, DeuxiemeLancer);
@@ -142,17 +142,14 @@ TEST(Partie, LesDeuxMoitiesDuClicFontLeClic) {
         EXPECT_EQ(e.DeDeCote[1], 0);
         EXPECT_EQ(e.JoueurCourant, 2);
 
-        const TClicFeuille clic = ClicSurFeuille(seul);
+        const TClicFeuille clic = ClicSurFeuille(seul, ligne);
         EXPECT_EQ(clic.Suite, suite) << ligne;
         EXPECT_EQ(seul, e) << ligne;
     }
     TEtatJeu e = Partie();
     e.NumLancer = DeuxiemeLancer;
     e.JoueurCourant = 9; // a hand-edited file: outside the sheet
-    const TPointFenetre cellule = CibleFeuille(LigneAs, 1);
-    e.SourisX = cellule.X;
-    e.SourisY = cellule.Y;
-    EXPECT_TRUE(MarqueSousPointeur(e).Ignore);
+    EXPECT_TRUE(MarqueCase(e, LigneAs).Ignore);
 }
 
 TEST(Partie, LaColonneDeLOrdinateurPriseEnMain) {
@@ -264,7 +261,7 @@ TEST(EtapesOrdi, LesDesADeplacer) {
     TEtatJeu e = Partie();
     e.NumLancer = DeuxiemeLancer;
     const TPointFenetre de2 = SurLeDe(e, 2);
-    ASSERT_TRUE(PrendDe(e, de2.X, de2.Y).Fait);
+    ASSERT_TRUE(JoueEn(e, de2).Fait);
     e.DesAGarder = Tableau1<std::uint8_t, 5>{{{0, 0, 1, 0, 0}}};
     for (int n = 1; n <= 5; ++n) {
         const std::optional<TDeplacementDe> d = DeplacementDe(e, n);

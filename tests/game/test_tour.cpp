@@ -5,6 +5,8 @@
 #include "Palmares.h"
 #include "Tour.h"
 
+#include "PartieEnMemoire.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,14 +16,7 @@ namespace {
 
 using Noms = std::vector<std::string>;
 
-TEtatJeu Partie(const Noms &noms) {
-    TEtatJeu e;
-    for (std::size_t b = 1; b <= noms.size(); ++b)
-        e.Joueurs[b] = noms[b - 1];
-    e.NbJoueurs = static_cast<std::uint8_t>(noms.size());
-    NouvellePartie(e);
-    return e;
-}
+TEtatJeu Partie(const Noms &noms) { return PartieEnMemoire(noms); }
 
 void Jette(TEtatJeu &e, std::array<int, 5> faces) {
     for (std::size_t i = 1; i <= 5; ++i)
@@ -29,11 +24,15 @@ void Jette(TEtatJeu &e, std::array<int, 5> faces) {
     e.NumLancer = 2;
 }
 
+// Where the pointer stands, in window coordinates, for the next click on the sheet.
+TPointFenetre Pointe;
+
 // The pointer where the computer aims at row k of player p's cell.
-void Vise(TEtatJeu &e, int p, int ligne) {
-    const TPointFenetre cible = CibleFeuille(ligne, p);
-    e.SourisX = cible.X;
-    e.SourisY = cible.Y;
+void Vise(TEtatJeu &, int p, int ligne) { Pointe = CibleFeuille(ligne, p); }
+
+// A click on the sheet where the pointer stands: the move under it, played.
+TClicFeuille Clic(TEtatJeu &e) {
+    return ClicSurFeuille(e, LigneSousPointeur(e.NbJoueurs, Pointe.X, Pointe.Y));
 }
 
 } // namespace
@@ -79,26 +78,13 @@ TEST(Tour, LigneSousLePointeur) {
 }
 
 TEST(Tour, LaZoneDuClicSuitLaBandeDeLaLigne) {
-    TEtatJeu e = Partie({"Ann", "Bob"});
-    e.SourisX = 126;
-    e.SourisY = 150;
-    EXPECT_EQ(LigneSousSouris(e), LigneBrelan);
-    EXPECT_EQ(e.ZoneHaut, 142);
-    EXPECT_EQ(e.ZoneBas, 156);
-    EXPECT_EQ(e.ZoneGauche, 19);
-    EXPECT_EQ(e.ZoneDroite, 142);
-    EXPECT_TRUE(CaseLibreCliquee(e, LigneBrelan));
-    EXPECT_FALSE(CaseLibreCliquee(e, LigneCarre)); // the band is Brelan's only
-    e.Scores[LigneBrelan][2] = 20;                 // another player's cell does not count
-    EXPECT_TRUE(CaseLibreCliquee(e, LigneBrelan));
-    e.Scores[LigneBrelan][1] = 0; // a scratched row is written
-    EXPECT_FALSE(CaseLibreCliquee(e, LigneBrelan));
-
-    // Missing both blocks leaves the last zone tested, the lower block.
-    e.SourisY = 262;
-    EXPECT_EQ(LigneSousSouris(e), 0);
-    EXPECT_EQ(e.ZoneHaut, 142);
-    EXPECT_EQ(e.ZoneBas, 239);
+    // Each row owns a 14-pixel band from its top, across the labels and every column.
+    EXPECT_EQ(LigneSousPointeur(2, 126, 150), LigneBrelan);
+    EXPECT_EQ(LigneSousPointeur(2, 19, 142), LigneBrelan);
+    EXPECT_EQ(LigneSousPointeur(2, 142, 155), LigneBrelan);
+    EXPECT_EQ(LigneSousPointeur(2, 126, 156), LigneCarre);
+    EXPECT_EQ(LigneSousPointeur(2, 143, 150), 0); // right of the last column
+    EXPECT_EQ(LigneSousPointeur(2, 126, 262), 0); // the bonus line is no click
 }
 
 TEST(Tour, LeTourPasse) {
@@ -303,12 +289,12 @@ TEST(Tour, UnClicHorsDuTourOuHorsDeLaFeuilleNeFaitRien) {
         TEtatJeu e = Partie({"Ann", "Bob"});
         Jette(e, {2, 2, 2, 5, 5});
         e.NumLancer = static_cast<std::uint8_t>(c.numLancer);
-        e.SourisX = c.x;
-        e.SourisY = c.y;
+        Pointe.X = c.x;
+        Pointe.Y = c.y;
         const TEtatJeu avant = e;
-        const TClicFeuille clic = ClicSurFeuille(e);
+        const TClicFeuille clic = Clic(e);
         EXPECT_TRUE(clic.Ignore) << c.quoi;
-        EXPECT_EQ(clic.Marque.Message, nullptr) << c.quoi;
+        EXPECT_EQ(clic.Marque.Message, TMessage::Aucun) << c.quoi;
         EXPECT_EQ(e.Scores, avant.Scores) << c.quoi;
         EXPECT_EQ(e.JoueurCourant, avant.JoueurCourant) << c.quoi;
         EXPECT_EQ(e.NumLancer, avant.NumLancer) << c.quoi;
@@ -319,9 +305,9 @@ TEST(Tour, LeClicEcritDansLaColonneDuJoueurCourant) {
     // Player 1 clicks Brelan on player 2's column: player 1's cell is written.
     TEtatJeu e = Partie({"Ann", "Bob"});
     Jette(e, {2, 2, 2, 5, 5});
-    e.SourisX = 126;
-    e.SourisY = 150;
-    const TClicFeuille clic = ClicSurFeuille(e);
+    Pointe.X = 126;
+    Pointe.Y = 150;
+    const TClicFeuille clic = Clic(e);
     EXPECT_FALSE(clic.Ignore);
     EXPECT_EQ(clic.Ligne, LigneBrelan);
     EXPECT_EQ(clic.Joueur, 1);
@@ -334,7 +320,7 @@ TEST(Tour, LeClicEcritDansLaColonneDuJoueurCourant) {
 
     // Player 2 clicks the same row, already filled for player 1 but not for player 2.
     Jette(e, {1, 3, 4, 6, 6});
-    EXPECT_EQ(ClicSurFeuille(e).Joueur, 2);
+    EXPECT_EQ(Clic(e).Joueur, 2);
     EXPECT_EQ(e.Scores[LigneBrelan][2], 0);
     EXPECT_EQ(e.JoueurCourant, 1);
     EXPECT_EQ(e.NumTour, 2);
@@ -347,10 +333,10 @@ TEST(Tour, UneCaseRemplieEstRefuseeSansRienChanger) {
     e.NumLancer = 4;
     Vise(e, 1, LigneFull);
     const TEtatJeu avant = e;
-    const TClicFeuille clic = ClicSurFeuille(e);
+    const TClicFeuille clic = Clic(e);
     EXPECT_FALSE(clic.Ignore);
     EXPECT_FALSE(clic.Marque.CaseRemplie);
-    EXPECT_STREQ(clic.Marque.Message, MessageCaseVide);
+    EXPECT_EQ(clic.Marque.Message, TMessage::CaseVide);
     EXPECT_EQ(clic.Suite, TSuiteTour{});
     EXPECT_EQ(e.Scores, avant.Scores);
     EXPECT_EQ(e.NumLancer, 4); // the player may click again with the same dice
@@ -362,12 +348,13 @@ TEST(Tour, UnSecondYamDonneUnTourDePlus) {
         const char *nom;
         std::int32_t bonusAvant, bonusApres;
         bool tourEnPlus;
-        const char *message;
+        TMessage message;
     } cas[] = {
-        {"Ann", CaseVide, 50, true, MessageTourEnPlus}, {"Ann", 30, 80, true, MessageTourEnPlus},
-        {"YAM", CaseVide, 50, true, nullptr},    // the computer is told nothing
-        {"Ann", 50, 50, false, MessageCaseVide}, // a third YAM earns nothing
-        {"Ann", 80, 80, false, MessageCaseVide},
+        {"Ann", CaseVide, 50, true, TMessage::TourEnPlus},
+        {"Ann", 30, 80, true, TMessage::TourEnPlus},
+        {"YAM", CaseVide, 50, true, TMessage::Aucun}, // the computer is told nothing
+        {"Ann", 50, 50, false, TMessage::CaseVide},   // a third YAM earns nothing
+        {"Ann", 80, 80, false, TMessage::CaseVide},
     };
     for (const auto &c : cas) {
         TEtatJeu e = Partie({c.nom, "Bob"});
@@ -377,14 +364,11 @@ TEST(Tour, UnSecondYamDonneUnTourDePlus) {
         e.VisageAffiche = 2;
         Jette(e, {3, 3, 3, 3, 3});
         Vise(e, 1, LigneYam);
-        const TClicFeuille clic = ClicSurFeuille(e);
+        const TClicFeuille clic = Clic(e);
         EXPECT_EQ(e.Scores[LigneBonus][1], c.bonusApres) << c.nom << " " << c.bonusAvant;
         EXPECT_EQ(clic.Marque.TourEnPlus, c.tourEnPlus) << c.nom << " " << c.bonusAvant;
         EXPECT_EQ(clic.Suite.TourEnPlus, c.tourEnPlus) << c.nom << " " << c.bonusAvant;
-        if (c.message)
-            EXPECT_STREQ(clic.Marque.Message, c.message) << c.nom << " " << c.bonusAvant;
-        else
-            EXPECT_EQ(clic.Marque.Message, nullptr) << c.nom;
+        EXPECT_EQ(clic.Marque.Message, c.message) << c.nom << " " << c.bonusAvant;
         // The same player throws again, in the same round.
         EXPECT_EQ(e.JoueurCourant, 1);
         EXPECT_EQ(e.NumTour, 6);
@@ -407,13 +391,13 @@ TEST(Tour, UnePartieEntiereJusquAuPalmares) {
             if (joueur == 2 && ligne == 13) {
                 // The Yam row holds 50: a second YAM first, then the last cell.
                 Vise(e, 1, LigneYam);
-                const TClicFeuille bonus = ClicSurFeuille(e);
+                const TClicFeuille bonus = Clic(e);
                 ASSERT_TRUE(bonus.Suite.TourEnPlus);
                 EXPECT_FALSE(bonus.Suite.Palmares);
                 Jette(e, {6, 6, 6, 6, 6});
                 Vise(e, 2, LigneChance);
             }
-            const TClicFeuille clic = ClicSurFeuille(e);
+            const TClicFeuille clic = Clic(e);
             ++clics;
             ASSERT_TRUE(clic.Marque.CaseRemplie) << ligne << "/" << joueur;
             EXPECT_EQ(clic.Suite.Palmares, clics == 26) << ligne << "/" << joueur;

@@ -1,6 +1,8 @@
 // The solo game of the lab: its turns follow the computer's, throw by throw, on scripted dice.
 #include "PartieSolo.h"
 
+#include "PartieEnMemoire.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,20 +27,7 @@ struct TScript {
 };
 
 TEtatJeu ColonneOrdi(std::initializer_list<int> libres, int tour) {
-    TEtatJeu e;
-    NouvellePartie(e);
-    e.NbJoueurs = 2;
-    e.Joueurs[1] = "YAM";
-    e.Joueurs[2] = "TOP";
-    for (std::size_t k = 1; k <= 13; ++k)
-        e.Scores[k][1] = 0;
-    for (int k : libres)
-        e.Scores[static_cast<std::size_t>(k)][1] = CaseVide;
-    e.NumTour = static_cast<std::uint8_t>(tour);
-    e.SeuilSomme = 20;
-    e.TourSeuilBas = 4;
-    e.TourSeuilHaut = 9;
-    return e;
+    return PartieEnMemoire({"YAM", "TOP"}).Libres(1, libres).Tour(tour).Seuils(20, 4, 9);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "Regles.h"
 #include "Strategie.h"
 
+#include "PartieEnMemoire.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,24 +38,15 @@ TFeuille Sauf(std::initializer_list<int> pris, std::int32_t yam = 0) {
 
 // Thresholds of the worked cases: SeuilSomme 20, TourSeuilBas 4, TourSeuilHaut 9.
 TEtatJeu Situation(const Des5 &des, const TFeuille &f, int tour, int lancer = 2) {
-    TEtatJeu e;
-    NouvellePartie(e);
-    e.NbJoueurs = 2;
-    e.Joueurs[1] = "YAM";
-    e.Joueurs[2] = "TOP";
-    for (std::size_t i = 1; i <= 5; ++i)
-        e.Des[i].Valeur = des[i - 1];
-    for (std::size_t k = 1; k <= 13; ++k)
-        e.Scores[k][1] = 0;
-    e.Scores[LigneYam][1] = f.yam;
-    for (int k : f.libres)
-        e.Scores[static_cast<std::size_t>(k)][1] = CaseVide;
+    TEtatJeu e = PartieEnMemoire({"YAM", "TOP"})
+                     .Des(des)
+                     .Libres(1, f.libres)
+                     .Tour(tour)
+                     .Lancer(lancer)
+                     .Seuils(20, 4, 9);
+    if (e.Scores[LigneYam][1] != CaseVide)
+        e.Scores[LigneYam][1] = f.yam;
     e.Scores[LigneBonus][1] = f.bonus;
-    e.NumTour = static_cast<std::uint8_t>(tour);
-    e.NumLancer = static_cast<std::uint8_t>(lancer);
-    e.SeuilSomme = 20;
-    e.TourSeuilBas = 4;
-    e.TourSeuilHaut = 9;
     e.EtapeOrdi = 2;
     return e;
 }

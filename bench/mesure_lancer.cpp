@@ -31,7 +31,7 @@ struct Dessin {
     int arrives;
 };
 
-int Arrives() {
+int Arrives(const TEtatJeu &Jeu) {
     int n = 0;
     for (std::size_t i = 1; i <= 5; ++i)
         n += Jeu.DeDeCote[i] == 0 && Jeu.Des[i].Arrive;
@@ -58,6 +58,7 @@ int main(int argc, char **argv) {
     if (!cadre)
         return 1;
     cadre->show();
+    TEtatJeu &Jeu = cadre->Jeu();
     AttendMessages(500);
 
     // Every 45 × 41 picture put on the mat is a step of a die; an erasing comes just before
@@ -65,10 +66,10 @@ int main(int argc, char **argv) {
     std::vector<Dessin> dessins;
     TToile &toile = cadre->Surface->Canvas();
     const auto modifie = toile.Modifie;
-    toile.Modifie = [&dessins, modifie](const QRect &r) {
+    toile.Modifie = [&dessins, &Jeu, modifie](const QRect &r) {
         if (Jeu.DesEnMouvement && r.width() == LargeurDe && r.height() == HauteurDe &&
             r.top() < YBac)
-            dessins.push_back({Horloge::now(), Arrives()});
+            dessins.push_back({Horloge::now(), Arrives(Jeu)});
         modifie(r);
     };
 

@@ -30,11 +30,12 @@ using Horloge_ = std::chrono::steady_clock;
 // One game of thirteen rounds, each player taking the rows in order; returns the time of
 // every click that scored a cell without ending the game, in microseconds.
 std::vector<double> UnePartie(TCadreGeneral *f, SourisFactice &souris) {
+    TEtatJeu &Jeu = f->Jeu();
     Jeu.ListeEngages = "Ann,Bob";
-    f->VueFeuille().Tableau(true);
+    f->Tableau(true);
     NouvellePartie(Jeu);
-    f->VueFeuille().InitTableau(true);
-    f->VueFeuille().PlaceVisage();
+    f->InitTableau(true);
+    f->PlaceVisage();
     const int des[2][5] = {{6, 6, 6, 5, 5}, {1, 2, 3, 4, 5}};
     std::vector<double> durees;
     for (int tour = 1; tour <= 13; ++tour)

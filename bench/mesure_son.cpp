@@ -69,16 +69,14 @@ int main(int argc, char **argv) {
 
     {
         SortieDisque sortie;
-        Tbruitage forme(nullptr);
-        Jeu.FichierSon = "ivolane.wav";
-        Jeu.FichierMusique = "ivolane.mid";
-        Jeu.MusiqueArretee = true;
+        bool musiqueArretee = true;
+        Tbruitage forme(nullptr, musiqueArretee);
 
         // The first throw: SDL2_mixer is loaded and the device opened on the way.
         const auto t0 = Horloge::now();
         Audio().SortieDisponible();
         const auto t1 = Horloge::now();
-        forme.Envoi();
+        forme.Envoi("ivolane.wav");
         const auto t2 = PremierSon(sortie.Fichier(), 0);
         std::printf("Premier lancer, de l'ouverture au premier son : %.1f ms "
                     "(chargement de SDL2_mixer et ouverture de la sortie : %.1f ms)\n",
@@ -90,7 +88,7 @@ int main(int argc, char **argv) {
             SortieDisque::Laisse(120);
             const std::uintmax_t depuis = Taille(sortie.Fichier());
             const auto debut = Horloge::now();
-            forme.Envoi();
+            forme.Envoi("ivolane.wav");
             effet.push_back(Ms(debut, PremierSon(sortie.Fichier(), depuis)));
         }
         forme.Arrete();
@@ -101,7 +99,7 @@ int main(int argc, char **argv) {
             SortieDisque::Laisse(120);
             const std::uintmax_t depuis = Taille(sortie.Fichier());
             const auto debut = Horloge::now();
-            forme.Envoi2();
+            forme.Envoi2("ivolane.mid");
             musique.push_back(Ms(debut, PremierSon(sortie.Fichier(), depuis)));
             forme.Arrete2();
         }

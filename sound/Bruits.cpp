@@ -1,7 +1,6 @@
 // Tbruitage: the five sound operations over the platform's audio players.
 #include "Bruits.h"
 #include "Audio.h"
-#include "Etat.h"
 #include "PannesSon.h"
 
 #include <cstdio>
@@ -29,7 +28,8 @@ TPanneSon PanneDAcces(const std::string &nom) {
 
 } // namespace
 
-Tbruitage::Tbruitage(QWidget *parent) : QWidget(parent, Qt::Window) {
+Tbruitage::Tbruitage(QWidget *parent, bool &musiqueArretee)
+    : QWidget(parent, Qt::Window), musiqueArretee_(musiqueArretee) {
     hide();
     FormCreate();
 }
@@ -76,15 +76,15 @@ std::string Tbruitage::ProblemeSon() const {
     return texte + musique;
 }
 
-void Tbruitage::Envoi() {
+void Tbruitage::Envoi(const std::string &fichier) {
     SonTrouve = false;
-    effet_ = Jeu.FichierSon;
-    if (!FichierPresent(Jeu.FichierSon)) {
+    effet_ = fichier;
+    if (!FichierPresent(effet_)) {
         Note(PanneEffet, PanneDAcces(effet_), effet_);
         return;
     }
     SonTrouve = true;
-    const bool joue = Audio().JoueEffet(Jeu.FichierSon);
+    const bool joue = Audio().JoueEffet(effet_);
     Note(PanneEffet, joue ? TPanneSon::Aucune : Audio().DernierePanne(), effet_);
 }
 
@@ -93,20 +93,20 @@ void Tbruitage::Arrete() {
         Audio().ArreteEffet();
 }
 
-void Tbruitage::Envoi2() {
+void Tbruitage::Envoi2(const std::string &fichier) {
     MusiqueTrouvee = false;
-    musique_ = Jeu.FichierMusique;
+    musique_ = fichier;
     // MusiqueArretee stays set when the piece is missing or refused: the next throw tries again.
-    if (!FichierPresent(Jeu.FichierMusique)) {
+    if (!FichierPresent(musique_)) {
         Note(PanneMusique, PanneDAcces(musique_), musique_);
         return;
     }
     MusiqueTrouvee = true;
-    const bool joue = Audio().JoueMusique(Jeu.FichierMusique);
+    const bool joue = Audio().JoueMusique(musique_);
     Note(PanneMusique, joue ? TPanneSon::Aucune : Audio().DernierePanne(), musique_);
     if (!joue)
         return;
-    Jeu.MusiqueArretee = false;
+    musiqueArretee_ = false;
 }
 
 void Tbruitage::PrepareMusique(const std::string &fichier) {
@@ -121,5 +121,5 @@ void Tbruitage::Arrete2() {
 
 void Tbruitage::Test2() {
     if (Audio().MusiqueFinie())
-        Jeu.MusiqueArretee = true;
+        musiqueArretee_ = true;
 }

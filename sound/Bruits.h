@@ -8,8 +8,12 @@
 #include <set>
 #include <string>
 
-// Plays Jeu.FichierSon as the sound effect and Jeu.FichierMusique as the music through the
-// platform's players (Audio()), and keeps Jeu.MusiqueArretee. The callers decide when, and
+// The default sounds' files, which the launcher copies into the play directory.
+inline constexpr const char *FichierBruitage = "ivolane.wav";
+inline constexpr const char *FichierMusique = "ivolane.mid";
+
+// Plays the files it is given, the sound effect and the music, through the platform's players
+// (Audio()), and keeps the game's MusiqueArretee it is given. The callers decide when, and
 // test first that some audio output is available (SortieDisponible()). A file that is
 // missing, unreadable or refused by the players is silence: the throw goes on, and a missing
 // or refused piece is tried again at the next throw. Nothing interrupts play: the form keeps
@@ -18,20 +22,20 @@
 class Tbruitage : public QWidget {
     Q_OBJECT
   public:
-    explicit Tbruitage(QWidget *parent);
+    Tbruitage(QWidget *parent, bool &musiqueArretee);
 
     void FormCreate();
-    // Starts the throw's noise from its start.
-    void Envoi();
+    // Starts the throw's noise, this file, from its start.
+    void Envoi(const std::string &fichier);
     // Cuts it off, played to its end or not.
     void Arrete();
-    // Starts the music from its start; clears Jeu.MusiqueArretee once it plays.
-    void Envoi2();
+    // Starts the music, this file, from its start; clears MusiqueArretee once it plays.
+    void Envoi2(const std::string &fichier);
     // The next Envoi2 will play this file: it may start loading now.
     void PrepareMusique(const std::string &fichier);
     // Stops the music at once.
     void Arrete2();
-    // Sets Jeu.MusiqueArretee when the piece has played to its end.
+    // Sets MusiqueArretee when the piece has played to its end.
     void Test2();
     // Some audio output can be heard (Audio().SortieDisponible()); notes why not.
     bool SortieDisponible();
@@ -51,4 +55,5 @@ class Tbruitage : public QWidget {
     void Note(TPanneSon &panne, TPanneSon nouvelle, const std::string &fichier);
     std::string effet_, musique_; // the files of the last attempts
     std::set<std::string> dites_;
+    bool &musiqueArretee_;
 };

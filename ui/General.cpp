@@ -1,13 +1,14 @@
-// TCadreGeneral: the main window: start-up, buttons, the 50 ms heartbeat, and the turn's flow.
+// TCadreGeneral: the main window: it owns the game it shows, wires presses to moves, and waits.
 #include "General.h"
 #include "Aide.h"
 #include "Apropos.h"
 #include "Bruits.h"
 #include "Couleurs.h"
-#include "Etat.h"
+#include "Engages.h"
 #include "FichierEtat.h"
 #include "Hasard.h"
 #include "Info.h"
+#include "Lancer.h"
 #include "Outils.h"
 #include "Palmares.h"
 #include "Pompe.h"
@@ -15,19 +16,53 @@
 #include "Resultat.h"
 #include "Souris.h"
 #include "Stopyam.h"
-#include "Strategie.h"
 #include "Systeme.h"
+#include "Textes.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
-#include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <utility>
+
+namespace {
+
+// The six picture buttons: the button, its place, its pictures' name, its hint, its handler and
+// where the window keeps it.
+struct TActionBouton {
+    TBouton Bouton;
+    int X, Y;
+    const char *Image;
+    const char *Bulle;
+    void (TCadreGeneral::*Action)();
+    TPixigne *TCadreGeneral::*Pixigne;
+};
+constexpr std::array<TActionBouton, 6> ActionsBoutons{{
+    {TBouton::APropos, XLogo, YBoutons, "logo",
+     QT_TRANSLATE_NOOP("TCadreGeneral", "A propos d'Ivolane 2010"), &TCadreGeneral::AproposLogo,
+     &TCadreGeneral::PixigneLogo},
+    {TBouton::Aide, XAide, YBoutons, "aide", QT_TRANSLATE_NOOP("TCadreGeneral", "L'aide"),
+     &TCadreGeneral::AfficheAide, &TCadreGeneral::PixigneAide},
+    {TBouton::Quitter, XQuitter, YBoutons, "quitter", QT_TRANSLATE_NOOP("TCadreGeneral", "Quitter"),
+     &TCadreGeneral::QuitterYams, &TCadreGeneral::PixigneQuitter},
+    {TBouton::Parametres, XOutils, YBoutons, "outils",
+     QT_TRANSLATE_NOOP("TCadreGeneral", "Les paramètres"), &TCadreGeneral::param,
+     &TCadreGeneral::PixigneOutils},
+    {TBouton::Corvane, XCorvane, YBoutons, "corvane",
+     QT_TRANSLATE_NOOP("TCadreGeneral", "A propos de Corvane système"), &TCadreGeneral::AproposCV,
+     &TCadreGeneral::PixigneCorvane},
+    {TBouton::Gobelet, XGobelet, YGobelet, "ok",
+     QT_TRANSLATE_NOOP("TCadreGeneral", "Valide le coup"), &TCadreGeneral::Test_si_lance,
+     &TCadreGeneral::PixigneOK},
+}};
+
+} // namespace
 
 TCadreGeneral::TCadreGeneral(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -43,23 +78,14 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     setPalette(pal);
     setFont(PolicePoints(QStringLiteral("MS Sans Serif"), 8));
 
-    auto bouton = [this](int x, int y, const char *nom, const char *hint,
-                         void (TCadreGeneral::*action)()) {
+    for (const TActionBouton &a : ActionsBoutons) {
         auto *b = new TPixigne(this);
-        b->Place(x, y, ImageRessource(QStringLiteral("%1_repos").arg(QLatin1String(nom))),
-                 ImageRessource(QStringLiteral("%1_enfonce").arg(QLatin1String(nom))),
-                 QString::fromUtf8(hint), false);
-        b->OnClick = [this, action] { (this->*action)(); };
-        return b;
-    };
-    PixigneLogo =
-        bouton(XLogo, YBoutons, "logo", "A propos d'Ivolane 2010", &TCadreGeneral::AproposLogo);
-    PixigneAide = bouton(XAide, YBoutons, "aide", "L'aide", &TCadreGeneral::AfficheAide);
-    PixigneQuitter = bouton(XQuitter, YBoutons, "quitter", "Quitter", &TCadreGeneral::QuitterYams);
-    PixigneOutils = bouton(XOutils, YBoutons, "outils", "Les paramètres", &TCadreGeneral::param);
-    PixigneCorvane = bouton(XCorvane, YBoutons, "corvane", "A propos de Corvane système",
-                            &TCadreGeneral::AproposCV);
-    PixigneOK = bouton(XGobelet, YGobelet, "ok", "Valide le coup", &TCadreGeneral::Test_si_lance);
+        b->Place(a.X, a.Y, ImageRessource(QStringLiteral("%1_repos").arg(QLatin1String(a.Image))),
+                 ImageRessource(QStringLiteral("%1_enfonce").arg(QLatin1String(a.Image))),
+                 QCoreApplication::translate("TCadreGeneral", a.Bulle), false);
+        b->OnClick = [this, action = a.Action] { (this->*action)(); };
+        this->*a.Pixigne = b;
+    }
 
     Timer1 = new TMinuterie(
         50, [this] { SurveilleMouse(); }, this);
@@ -74,32 +100,35 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     };
     GuetteAppuis(this, true, reveil);
     GuetteAppuis(Surface, true, reveil);
-    for (TPixigne *b :
-         {PixigneLogo, PixigneAide, PixigneQuitter, PixigneOutils, PixigneCorvane, PixigneOK})
-        GuetteAppuis(b, false, reveil);
+    for (const TActionBouton &a : ActionsBoutons)
+        GuetteAppuis(this->*a.Pixigne, false, reveil);
     if (!Fermeture())
         Timer1->Enabled(true);
 }
-
 // The windows it opens go with it, as its children.
 TCadreGeneral::~TCadreGeneral() = default;
 
 namespace {
 // The window a pointer holds, made on the first call.
-template <class TFenetre> TFenetre *ALaPremiereDemande(TFenetre *&fenetre, QWidget *parent) {
+template <class TFenetre, class... Args>
+TFenetre *ALaPremiereDemande(TFenetre *&fenetre, QWidget *parent, Args &...args) {
     if (!fenetre)
-        fenetre = new TFenetre(parent);
+        fenetre = new TFenetre(parent, args...);
     return fenetre;
 }
 } // namespace
 
-TOKBottomDlgParam *TCadreGeneral::OKBottomDlgParam() { return ALaPremiereDemande(dlgParam_, this); }
+TOKBottomDlgParam *TCadreGeneral::OKBottomDlgParam() {
+    return ALaPremiereDemande(dlgParam_, this, jeu_);
+}
 TOKBottomDlgLogo *TCadreGeneral::OKBottomDlgLogo() { return ALaPremiereDemande(dlgLogo_, this); }
 TOKBottomDlgAide *TCadreGeneral::OKBottomDlgAide() { return ALaPremiereDemande(dlgAide_, this); }
 TInfobox *TCadreGeneral::Infobox() { return ALaPremiereDemande(infobox_, this); }
-TPalmares *TCadreGeneral::Palmares() { return ALaPremiereDemande(palmares_, this); }
+TPalmares *TCadreGeneral::Palmares() { return ALaPremiereDemande(palmares_, this, jeu_); }
 TQuitterBox *TCadreGeneral::QuitterBox() { return ALaPremiereDemande(quitterBox_, this); }
-Tbruitage *TCadreGeneral::Bruitage() { return ALaPremiereDemande(bruitage_, this); }
+Tbruitage *TCadreGeneral::Bruitage() {
+    return ALaPremiereDemande(bruitage_, this, jeu_.MusiqueArretee);
+}
 TQuitterBox1 *TCadreGeneral::QuitterBox1() { return ALaPremiereDemande(quitterBox1_, this); }
 
 void TCadreGeneral::AfficheMessage(const QString &texte) {
@@ -118,17 +147,17 @@ void TCadreGeneral::FormCreate() {
     toile.Crayon = QColor(0, 128, 0);
     toile.Pinceau = VertTapis;
     toile.Rectangle(0, 0, LargeurFenetre, HauteurFenetre);
-    // A new face shown may be the computer's turn: the heartbeat must look.
-    feuille_ = std::make_unique<TVueFeuille>(toile, [this] { Reveille(); });
-    tapis_ = std::make_unique<TVueTapis>(toile);
-    for (TPixigne *b : {PixigneLogo, PixigneAide, PixigneQuitter, PixigneOutils, PixigneCorvane})
-        b->ShowHint = true;
+    feuille_ = std::make_unique<TVueFeuille>(toile, jeu_);
+    tapis_ = std::make_unique<TVueTapis>(toile, jeu_);
+    for (const TActionBouton &a : ActionsBoutons)
+        if (a.Bouton != TBouton::Gobelet)
+            (this->*a.Pixigne)->ShowHint = true;
     Init();
 }
 
 void TCadreGeneral::Init() {
-    InitialiseDemarrage(Jeu);
-    const TResultatEtat resultat = LireEtat(Jeu);
+    InitialiseDemarrage(jeu_);
+    const TResultatEtat resultat = LireEtat(jeu_);
     if (!resultat) {
         // A saved game that cannot be read is kept, and without a file nothing could be
         // saved: either way the game says why and does not start.
@@ -142,14 +171,8 @@ void TCadreGeneral::Init() {
         std::fflush(stderr);
     }
     setWindowTitle(QStringLiteral("Ivolane 2010"));
-    feuille_->Tableau(false);
-    for (int j = 1; j <= Jeu.NbJoueurs && j <= MaxJoueurs; ++j)
-        feuille_->Rempli_Tableau(j);
-    Jeu.JeuAuto = false;
-    Jeu.VisageAffiche = 0;
-    tapis_->Place_des();
-    tapis_->MontreDesDeCote();
-    feuille_->PlaceVisage();
+    PrepareReprise(jeu_, Hasard());
+    Redessine();
     PlaceSouris(XSourisDepart, YSourisDepart);
     TToile &toile = Canvas();
     toile.Crayon = Qt::blue;
@@ -158,8 +181,46 @@ void TCadreGeneral::Init() {
     toile.Crayon = QColor(0, 128, 0);
 }
 
+void TCadreGeneral::Redessine() {
+    feuille_->DessineFeuille(false);
+    for (int j = 1; j <= jeu_.NbJoueurs && j <= MaxJoueurs; ++j)
+        Rempli_Tableau(j);
+    tapis_->EffaceTapis();
+    tapis_->Videbac();
+    tapis_->Place_des();
+    tapis_->MontreDesDeCote();
+    PlaceVisage();
+}
+
+void TCadreGeneral::Tableau(bool Redessine) {
+    PrepareFeuille(jeu_, Hasard());
+    feuille_->DessineFeuille(Redessine);
+}
+
+void TCadreGeneral::InitTableau(bool Redessine) {
+    const bool record = OuvreFeuille(jeu_, Hasard(), Redessine);
+    feuille_->DessineFeuille(Redessine);
+    if (record)
+        feuille_->Rempli_Tableau(2);
+}
+
+void TCadreGeneral::Rempli_Tableau(int Joueur) {
+    if (Joueur < 1 || Joueur > MaxJoueurs)
+        return;
+    CalculeTotaux(jeu_, Joueur);
+    feuille_->Rempli_Tableau(Joueur);
+}
+
+void TCadreGeneral::PlaceVisage() {
+    // A new face shown may be the computer's turn: the heartbeat must look.
+    Reveille();
+    const TPlanVisage plan = PlanVisage(jeu_);
+    feuille_->DessineVisage(plan);
+    AppliqueVisage(jeu_, plan);
+}
+
 void TCadreGeneral::SurveilleMouse() {
-    if (Jeu.DesEnMouvement || topsEnCours_ > 0)
+    if (jeu_.DesEnMouvement || topsEnCours_ > 0)
         return;
     {
         ++topsEnCours_;
@@ -170,23 +231,23 @@ void TCadreGeneral::SurveilleMouse() {
         const TPauseMinuterie pause(Timer1);
         Tic();
     }
-    if (!Souris().AppuisEnAttente() && !BoutonGaucheEnfonce() && !TourOrdinateurDu(Jeu))
+    if (!Souris().AppuisEnAttente() && !Souris().BoutonGauche() && !TourOrdinateurDu(jeu_))
         Timer1->Dort();
 }
 
 void TCadreGeneral::PrepareSon() {
-    if (Jeu.OptionSons || Jeu.OptionMusique)
+    if (jeu_.OptionSons || jeu_.OptionMusique)
         PrepareLecteurs();
 }
 
 void TCadreGeneral::Tic() {
-    if (TourOrdinateurDu(Jeu)) {
+    if (TourOrdinateurDu(jeu_)) {
         // Its first throw comes after a glide and the full cup's second: time enough.
         PrepareSon();
         // Each step ends with the turn still the computer's, or with JeuAuto cleared.
         do
             Ordinateur();
-        while (Jeu.JeuAuto && !Fermeture());
+        while (jeu_.JeuAuto && !Fermeture());
         // A press made while the computer played was for its take-over question, not a
         // click on the game to act on once the turn is over.
         Souris().OublieAppuis();
@@ -194,12 +255,11 @@ void TCadreGeneral::Tic() {
     // One press a tick, the oldest first, acting where it was made even when the button is
     // up again; with none kept, the button held now acts where the pointer is.
     appuiLu_ = Souris().PrendAppui();
-    if (!Fermeture() && (appuiLu_ || BoutonGaucheEnfonce())) {
-        // The pass acts at one point, which the sheet's zones and the dice's read again.
-        LitSouris();
-        Efface();
-        Repose();
-        Affiche_Score();
+    if (!Fermeture() && (appuiLu_ || Souris().BoutonGauche())) {
+        // The cup is a button of its own: the surface plays the mat, the tray and the sheet.
+        for (const TCoup &coup : CoupsSousPointeur(jeu_, LitSouris()))
+            if (coup.Genre != TGenreCoup::Bouton)
+                Joue(coup);
     }
     appuiLu_.reset();
 }
@@ -210,7 +270,7 @@ void TCadreGeneral::Reveille() {
 }
 
 bool TCadreGeneral::AppuiAccepte(TBouton b) {
-    switch (SuiteAppui(Jeu, b)) {
+    switch (SuiteAppui(jeu_, b)) {
     case TSuiteAppui::Agit:
         return true;
     case TSuiteAppui::Attend:
@@ -224,13 +284,27 @@ bool TCadreGeneral::AppuiAccepte(TBouton b) {
 }
 
 void TCadreGeneral::JoueAppuisDifferes() {
-    while (!appuisDifferes_.empty() && !Fermeture() && !Jeu.JetEnCours) {
+    while (!appuisDifferes_.empty() && !Fermeture() && !jeu_.JetEnCours) {
         const TBouton b = appuisDifferes_.front();
         appuisDifferes_.erase(appuisDifferes_.begin());
-        if (b == TBouton::Parametres)
-            param();
-        else if (b == TBouton::Quitter)
-            QuitterYams();
+        Joue(CoupBouton(b));
+    }
+}
+
+void TCadreGeneral::Joue(const TCoup &coup) {
+    switch (coup.Genre) {
+    case TGenreCoup::Ecarter:
+    case TGenreCoup::Reposer:
+        JoueDe(coup);
+        break;
+    case TGenreCoup::Marquer:
+        MarqueRangee(coup.n);
+        break;
+    case TGenreCoup::Bouton:
+        for (const TActionBouton &a : ActionsBoutons)
+            if (a.Bouton == coup.Bouton)
+                (this->*a.Action)();
+        break;
     }
 }
 
@@ -238,15 +312,14 @@ void TCadreGeneral::Test_si_lance() {
     if (!AppuiAccepte(TBouton::Gobelet))
         return;
     const TPauseMinuterie pause(Timer1);
-    if (Jeu.NumLancer == LancersEpuises) {
-        AfficheMessage(QString::fromUtf8(MessageCombinaison));
-    } else if (PrendColonneOrdi(Jeu, true)) {
+    const TEffetCoup effet = JoueCoup(jeu_, CoupLancer());
+    if (effet.Message != TMessage::Aucun)
+        AfficheMessage(TexteMessage(effet.Message));
+    else if (effet.ColonnePrise)
         // A person takes the computer's column over, and sees it renamed at once.
         feuille_->Signale_joueur();
-    } else {
-        Jeu.LancerEnCours = true;
+    else if (effet.JetOuvert)
         Lance();
-    }
 }
 
 void TCadreGeneral::AproposLogo() {
@@ -268,7 +341,7 @@ void TCadreGeneral::QuitterYams() {
     // Saved before the question, so a "no" leaves the file written and play goes on.
     // A save that fails keeps the last good file and the game on screen: the player can
     // make room and quit again.
-    if (const TResultatEtat resultat = EcrireEtat(Jeu, false); !resultat)
+    if (const TResultatEtat resultat = EcrireEtat(jeu_, false); !resultat)
         AfficheMessage(QString::fromStdString(MessageSauvegarde(resultat)));
     else if (!Fermeture() && QuitterBox()->Demande())
         Terminer(0);
@@ -281,37 +354,16 @@ void TCadreGeneral::AproposCV() {
 
 void TCadreGeneral::Delai(double ms) { AttendMessages(ms); }
 
-void TCadreGeneral::LitSouris() {
+TPointFenetre TCadreGeneral::LitSouris() {
     // Where the desktop keeps its pointer to itself, the computer acts where its own stands.
-    if (const auto ordi = pointeurOrdi_.Position(); !appuiLu_ && Jeu.JeuAuto && ordi) {
-        Jeu.SourisX = ordi->x();
-        Jeu.SourisY = ordi->y();
-        return;
+    if (const auto ordi = pointeurOrdi_.Position(); !appuiLu_ && jeu_.JeuAuto && ordi) {
+        pointLu_ = {ordi->x(), ordi->y()};
+        return pointLu_;
     }
     const QPoint p = mapFromGlobal(appuiLu_ ? *appuiLu_ : Souris().Position());
-    Jeu.SourisX = p.x() + BordX;
-    Jeu.SourisY = p.y() + BordY;
+    pointLu_ = {p.x() + BordX, p.y() + BordY};
+    return pointLu_;
 }
-
-void TCadreGeneral::PlaceSouris(int x, int y) {
-    sourisDemandee_ = QPoint(x - BordX, y - BordY);
-    suitLeCadre_ = false;
-    // Before the window is on screen its place is not known yet: the move waits for it.
-    if (!isVisible()) {
-        sourisAPlacer_ = true;
-        return;
-    }
-    sourisAPlacer_ = false;
-    Souris().Deplace(mapToGlobal(sourisDemandee_));
-}
-
-void TCadreGeneral::PoseSourisDeDepart() {
-    sourisPosee_ = mapToGlobal(sourisDemandee_);
-    Souris().Deplace(sourisPosee_);
-    suitLeCadre_ = true;
-}
-
-bool TCadreGeneral::BoutonGaucheEnfonce() const { return Souris().BoutonGauche(); }
 
 void TCadreGeneral::closeEvent(QCloseEvent *e) {
     // The frame's close box: the game ends at once and the state file stays as it was.
@@ -321,24 +373,12 @@ void TCadreGeneral::closeEvent(QCloseEvent *e) {
 
 void TCadreGeneral::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
-    if (sourisAPlacer_) {
-        sourisAPlacer_ = false;
-        // Once the window has settled at its place on the screen.
-        QTimer::singleShot(0, this, [this] { PoseSourisDeDepart(); });
-    }
+    sourisDepart_.Montree();
 }
 
 void TCadreGeneral::moveEvent(QMoveEvent *e) {
     QWidget::moveEvent(e);
-    // A window manager frames the window after it is shown and so moves its client area:
-    // the start-up pointer goes with it, as long as nobody else has moved the pointer since.
-    if (!suitLeCadre_)
-        return;
-    if (Souris().Position() != sourisPosee_) {
-        suitLeCadre_ = false;
-        return;
-    }
-    PoseSourisDeDepart();
+    sourisDepart_.Deplacee();
 }
 
 void TCadreGeneral::param() {
@@ -349,232 +389,166 @@ void TCadreGeneral::param() {
     bool nouvellePartie = false;
     if (!Fermeture()) {
         // A fresh dialog at each press, released once it has closed.
-        const auto dialogue = std::make_unique<TOKBottomDlgParam>(this);
+        const auto dialogue = std::make_unique<TOKBottomDlgParam>(this, jeu_);
         dialogue->Remplit(Bruitage()->ProblemeSon());
         nouvellePartie = dialogue->Demande();
     }
     // A dialog the end of the program closed gave no answer.
     if (nouvellePartie && !Fermeture())
         NouvellePartieDemandee();
-    if (!Jeu.OptionMusique && !Jeu.MusiqueArretee) {
-        Jeu.MusiqueArretee = true;
+    if (!jeu_.OptionMusique && !jeu_.MusiqueArretee) {
+        jeu_.MusiqueArretee = true;
         Bruitage()->Arrete2();
     }
 }
 
 void TCadreGeneral::NouvellePartieDemandee() {
-    CommenceNouvellePartie(Jeu, Hasard());
+    CommenceNouvellePartie(jeu_, Hasard());
     // Green over the sheet, the mat and the tray, then all of them drawn again.
     feuille_->DessineFeuille(true);
     tapis_->Place_des();
-    feuille_->PlaceVisage();
+    PlaceVisage();
 }
 
 // The throw. The parameters and quit buttons pressed meanwhile wait for it to be counted.
 void TCadreGeneral::Lance() {
+    DebuteJet(jeu_, false);
     {
-        Jeu.JetEnCours = true;
+        // However the throw ends, even cut short by a close, its phase ends with it.
         struct FinDuJet {
-            ~FinDuJet() { Jeu.JetEnCours = false; }
-        } fin;
+            TEtatJeu &e;
+            ~FinDuJet() { FermeJet(e); }
+        } fin{jeu_};
         DerouleLancer();
     }
     JoueAppuisDifferes();
 }
 
 void TCadreGeneral::DerouleLancer() {
-    if (NouvelleFeuilleDue(Jeu))
-        feuille_->InitTableau(false);
-    if (Jeu.NumLancer == LancersEpuises)
+    if (NouvelleFeuilleDue(jeu_))
+        InitTableau(false);
+    if (jeu_.NumLancer == LancersEpuises)
         return;
     // The program may close during any wait below: the throw then stops where it is.
-    const auto fermee = [] {
-        if (!Fermeture())
-            return false;
-        Jeu.LancerEnCours = false;
-        return true;
-    };
-    if (Jeu.JeuAuto) {
+    if (jeu_.JeuAuto) {
         PixigneOK->move(XGobeletCache, PixigneOK->y());
         tapis_->MontreGobeletPlein();
         Delai(1000);
         PixigneOK->move(XGobelet, PixigneOK->y());
-        if (fermee())
+        if (Fermeture())
             return;
     }
-    const TOuvertureJet ouverture = OuvreJet(Jeu);
+    const TOuvertureJet ouverture = OuvreJet(jeu_);
     if (ouverture.NouveauTour)
         tapis_->Videbac();
-    if (ouverture.Message) {
-        AfficheMessage(QString::fromUtf8(ouverture.Message));
-        Jeu.LancerEnCours = false;
+    if (ouverture.Message != TMessage::Aucun) {
+        AfficheMessage(TexteMessage(ouverture.Message));
         return;
     }
     tapis_->EffaceTapis();
-    Jeu.FichierSon = "ivolane.wav";
-    if (Jeu.OptionSons && Bruitage()->SortieDisponible()) {
-        Bruitage()->Envoi();
+    if (jeu_.OptionSons && Bruitage()->SortieDisponible()) {
+        Bruitage()->Envoi(FichierBruitage);
         Delai(800);
     }
     // The piece loads while the dice roll, out of the window's way.
-    if (Jeu.OptionMusique && Jeu.MusiqueArretee)
-        Bruitage()->PrepareMusique("ivolane.mid");
+    if (jeu_.OptionMusique && jeu_.MusiqueArretee)
+        Bruitage()->PrepareMusique(FichierMusique);
     if (!Fermeture())
-        tapis_->Lance_Des();
-    if (Jeu.OptionSons)
+        RouleDes();
+    if (jeu_.OptionSons)
         Bruitage()->Arrete();
-    if (fermee())
+    if (Fermeture())
         return;
     Bruitage()->Test2();
-    if (Jeu.OptionMusique && Jeu.MusiqueArretee && Bruitage()->SortieDisponible()) {
-        Jeu.FichierMusique = "ivolane.mid";
-        Bruitage()->Envoi2();
-    }
-    CompteJet(Jeu);
-    feuille_->PlaceVisage();
-    Jeu.LancerEnCours = false;
+    if (jeu_.OptionMusique && jeu_.MusiqueArretee && Bruitage()->SortieDisponible())
+        Bruitage()->Envoi2(FichierMusique);
+    CompteJet(jeu_);
+    PlaceVisage();
     // The computer may be the one to play on.
     Reveille();
 }
 
-void TCadreGeneral::Efface() { GesteSurDe(PrendDe, &TVueTapis::MontreDeEcarte); }
-
-void TCadreGeneral::Repose() { GesteSurDe(RendDe, &TVueTapis::MontreDeRepose); }
-
-void TCadreGeneral::GesteSurDe(TGesteDe (*geste)(TEtatJeu &, std::int32_t, std::int32_t),
-                               void (TVueTapis::*montre)(const TDeSurTapis &)) {
-    LitSouris();
-    const TGesteDe fait = geste(Jeu, Jeu.SourisX, Jeu.SourisY);
-    if (fait.Message)
-        AfficheMessage(QString::fromUtf8(fait.Message));
-    if (fait.Fait)
-        ((*tapis_).*montre)(fait.De);
+void TCadreGeneral::RouleDes() {
+    TAnimation a = DebutLancer(jeu_, Hasard());
+    while (const auto etape = EtapeSuivante(jeu_, a, Hasard())) {
+        Delai(etape->AttenteMs);
+        // Closing cuts the throw short: nothing more is drawn.
+        if (Fermeture())
+            return;
+        tapis_->DessineEtape(*etape);
+    }
+    PlaceDesGardes(jeu_, Hasard());
 }
 
-void TCadreGeneral::Affiche_Score() {
-    LitSouris();
-    const TClicFeuille clic = MarqueSousPointeur(Jeu);
+void TCadreGeneral::JoueDe(const TCoup &coup) {
+    const TEffetCoup fait = JoueCoup(jeu_, coup);
+    if (fait.Message != TMessage::Aucun)
+        AfficheMessage(TexteMessage(fait.Message));
+    if (!fait.Fait)
+        return;
+    if (coup.Genre == TGenreCoup::Ecarter)
+        tapis_->MontreDeEcarte(fait.De);
+    else
+        tapis_->MontreDeRepose(fait.De);
+}
+
+void TCadreGeneral::Affiche_Score() { JoueSousPointeur(TGenreCoup::Marquer); }
+
+void TCadreGeneral::MarqueRangee(int ligne) {
+    const TClicFeuille clic = MarqueCase(jeu_, ligne);
     if (clic.Ignore)
         return;
     const TMarque &m = clic.Marque;
     if (!m.CaseRemplie) {
-        if (m.Message)
-            AfficheMessage(QString::fromUtf8(m.Message));
+        if (m.Message != TMessage::Aucun)
+            AfficheMessage(TexteMessage(m.Message));
         return;
     }
     feuille_->InscritCase(clic.Joueur, m.LigneEcrite);
     // Said while the turn is still this player's: the extra turn is theirs.
-    if (m.Message)
-        AfficheMessage(QString::fromUtf8(m.Message));
+    if (m.Message != TMessage::Aucun)
+        AfficheMessage(TexteMessage(m.Message));
     feuille_->InscritTotaux(clic.Joueur, m.BonusHautEcrit);
 
-    const TSuiteTour suite = FinitTour(Jeu, m.TourEnPlus);
+    const TSuiteTour suite = FinitTour(jeu_, m.TourEnPlus);
     tapis_->Range_des();
     if (suite.Palmares) {
         Resultats();
         return;
     }
-    feuille_->PlaceVisage();
+    PlaceVisage();
 }
 
 void TCadreGeneral::Resultats() {
-    ClasseJoueurs(Jeu);
+    ClasseJoueurs(jeu_);
     Delai(1000);
     if (!Fermeture()) {
         TPalmares *palmares = Palmares();
         palmares->Affiche_Palmares();
         palmares->exec();
     }
-    ApresPalmares(Jeu);
-    feuille_->PlaceVisage();
+    ApresPalmares(jeu_);
+    PlaceVisage();
 }
 
-void TCadreGeneral::Ordinateur() {
-    // The turn is no longer the computer's (a person scored for it, a new game): the loop that
-    // runs the steps must end, so JeuAuto goes down with it.
-    if (!OrdinateurJoue(Jeu)) {
-        pointeurOrdi_.Cache();
-        return;
-    }
-    if (veilleOrdi_.Egare(Jeu)) {
-        // The computer keeps missing what it aims at: it has handed its column to the person
-        // rather than play on without end.
-        feuille_->Signale_joueur();
-        pointeurOrdi_.Cache();
-        return;
-    }
-
-    const TPasOrdi pas = PasOrdi(Jeu);
-    switch (pas.Etape) {
-    case EtapeLancer:
-        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
-        // A take-over during the glide still throws, for the person, where the pointer is.
-        LitSouris();
-        Lance();
-        break;
-    case EtapeReflechir:
-        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
-        MontreCurseurAide();
-        PenseOrdi(Jeu);
-        Delai(PauseReflexionMs);
-        RetireCurseurAide();
-        break;
-    case EtapeBouger:
-        Mouvement();
-        break;
-    case EtapeMarquer:
-        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
-        LitSouris();
-        Affiche_Score();
-        break;
-    case EtapeRetour:
-        Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
-        break;
-    }
-    FinPasOrdi(Jeu, pas.Etape);
-    if (!Jeu.JeuAuto)
-        pointeurOrdi_.Cache();
-}
-
-void TCadreGeneral::Deplace_Mouse(std::int32_t X, std::int32_t Y) {
-    RestaureSiReduite(this);
-    pointeurOrdi_.Glisse(X, Y, [this] {
-        // Only the computer's own column can be taken over: at the last step the turn has
-        // passed on already, and the player who has it now is nobody's to rename.
-        if (JoueurCourantEst(NomOrdinateur) && (Souris().BoutonGauche() || Souris().PrendAppui()))
-            DemandeRemplacement();
-    });
+void TCadreGeneral::JoueSousPointeur(TGenreCoup genre) {
+    for (const TCoup &coup : CoupsSousPointeur(jeu_, LitSouris()))
+        if (coup.Genre == genre)
+            Joue(coup);
 }
 
 void TCadreGeneral::DemandeRemplacement() {
     // The press that asked is answered here, not played as a click afterwards.
     Souris().OublieAppuis();
     if (QuitterBox1()->Demande()) {
-        PrendColonneOrdi(Jeu, false);
+        PrendColonneOrdi(jeu_, false);
         feuille_->Signale_joueur();
     }
 }
 
-void TCadreGeneral::Mouvement() {
-    for (int passe = 0; passe < RepetitionsMouvement && Jeu.JeuAuto && !Fermeture(); ++passe) {
-        AppareilleVoeux(Jeu);
-        for (int n = 1; n <= 5; ++n) {
-            const std::optional<TDeplacementDe> deplacement = DeplacementDe(Jeu, n);
-            if (!deplacement)
-                continue;
-            Deplace_Mouse(deplacement->Cible.X, deplacement->Cible.Y);
-            if (!Jeu.JeuAuto)
-                return;
-            LitSouris();
-            if (deplacement->Ecarter)
-                Efface();
-            else
-                Repose();
-        }
-        if (VoeuxExauces(Jeu))
-            return;
-    }
-}
+void TCadreGeneral::ColonneRendue() { feuille_->Signale_joueur(); }
+
+void TCadreGeneral::Restaure() { RestaureSiReduite(this); }
 
 std::unique_ptr<TCadreGeneral> CreeFenetres() {
     TitreApplication(QStringLiteral("Ivolane 2010"));

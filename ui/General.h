@@ -1,26 +1,23 @@
-// TCadreGeneral: the main window: start-up, buttons, the 50 ms heartbeat, and the turn's flow.
+// TCadreGeneral: the main window: it owns the game it shows, wires presses to moves, and waits.
 #pragma once
 
 #include "Boutons.h"
+#include "Coups.h"
 #include "Disposition.h"
 #include "Etat.h"
-#include "Ordinateur.h"
+#include "PiloteOrdi.h"
 #include "Pixigne.h"
 #include "PointeurOrdi.h"
+#include "SourisDepart.h"
 #include "Toile.h"
-#include "Tour.h"
 #include "Tstade.h"
 #include "VueFeuille.h"
 #include "VueTapis.h"
 
 #include <QWidget>
 
-#include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 class TMinuterie;
@@ -33,19 +30,19 @@ class TQuitterBox;
 class TQuitterBox1;
 class Tbruitage;
 
-// The one window of the game. Its client area, 528 x 339 and fixed, is a drawing
-// surface painted by hand, under six picture buttons. The sheet (TVueFeuille), the mat and tray
-// (TVueTapis) and the computer's pointer (TPointeurOrdi) draw themselves; the window wires them
-// to the turn engine (Tour.h) and the computer's steps (Ordinateur.h), and waits. Clicks on the
-// sheet, the mat and the tray are not events: the 50 ms timer polls the left button and the
-// pointer, and a press made between two ticks is kept with its point until the next tick acts on
-// it. Every handler stops that timer while it works and leaves it as it found it, so no tick runs
-// behind a window it opened nor inside another tick. During a throw the parameters and quit buttons
-// wait for its end (SuiteAppui). While nothing can happen (no press kept, the button up, no
-// computer turn due) the timer sleeps; a press wakes it, and so does Reveille. The pointer is
-// measured in window coordinates: from the outer corner of a frame of 3 pixels with a 23-pixel
-// caption, whatever frame the desktop really draws.
-class TCadreGeneral : public QWidget {
+// The one window of the game. Its client area, 528 x 339 and fixed, is a drawing surface painted
+// by hand, under six picture buttons. It owns the game's state; the sheet (TVueFeuille), the mat
+// and tray (TVueTapis) draw it, the computer's pointer (TPointeurOrdi) and its driver
+// (TPiloteOrdi) play its turns. A press becomes a move (Coups.h) that the engine plays; the window
+// draws what the engine says. Clicks on the sheet, the mat and the tray are not events: the 50 ms
+// timer polls the left button and the pointer, and a press made between two ticks is kept with
+// its point until the next tick acts on it. Every handler stops that timer while it works and
+// leaves it as it found it, so no tick runs behind a window it opened nor inside another tick.
+// During a throw the parameters and quit buttons wait for its end (SuiteAppui). While nothing can
+// happen (no press kept, the button up, no computer turn due) the timer sleeps; a press wakes it,
+// and so does Reveille. The pointer is measured in window coordinates: from the outer corner of a
+// frame of 3 pixels with a 23-pixel caption, whatever frame the desktop really draws.
+class TCadreGeneral : public QWidget, private IMainOrdi {
     Q_OBJECT
   public:
     explicit TCadreGeneral(QWidget *parent = nullptr);
@@ -60,9 +57,8 @@ class TCadreGeneral : public QWidget {
     TMinuterie *Timer1 = nullptr;
     Tmonimage *Surface = nullptr;
 
-    void FormCreate();
-    void Init();
-    void SurveilleMouse();
+    // The game on show.
+    TEtatJeu &Jeu() { return jeu_; }
 
     // The windows it opens and the sound form, its own: each is made at its first use.
     TOKBottomDlgParam *OKBottomDlgParam();
@@ -77,46 +73,54 @@ class TCadreGeneral : public QWidget {
     // window keeps the last text afterwards.
     void AfficheMessage(const QString &texte);
 
+    // The heartbeat's tick.
+    void SurveilleMouse();
     // To call whenever the game's state may have made a computer turn due (the turn
     // passed on, a new game, a throw ended, a column handed back to the computer): a
     // sleeping heartbeat ticks again and plays it. While a handler or a tick has the
     // timer off it does nothing: their end starts the timer, and the tick looks then.
     void Reveille();
+
+    // The six buttons' handlers.
     void Test_si_lance();
     void AproposLogo();
     void AfficheAide();
     void QuitterYams();
     void AproposCV();
     void param();
-    // Waits while handling messages (AttendMessages).
-    void Delai(double ms);
 
-    // The pointer, in window coordinates. LitSouris refreshes Jeu.SourisX and SourisY;
-    // while a tick acts on a kept press, it gives the point of that press.
-    void LitSouris();
-    void PlaceSouris(int x, int y);
-    bool BoutonGaucheEnfonce() const;
-    // Jeu.Joueurs[Jeu.JoueurCourant] is exactly this name.
-    static bool JoueurCourantEst(std::string_view nom) { return ::JoueurCourantEst(Jeu, nom); }
+    // Plays a move as a person's press does, and draws what it did.
+    void Joue(const TCoup &coup);
+    // The pointer, in window coordinates; while a tick acts on a kept press, the point of that
+    // press. LitSouris reads it again, PointLu gives the last read.
+    TPointFenetre LitSouris();
+    TPointFenetre PointLu() const { return pointLu_; }
+    void OubliePointLu() { pointLu_ = {-1, -1}; }
+    void PlaceSouris(int x, int y) { sourisDepart_.Place(x, y); }
+    void Delai(double ms) override;
 
     // The surface, in client coordinates, and what draws on it.
     TToile &Canvas() { return Surface->Canvas(); }
     TVueFeuille &VueFeuille() { return *feuille_; }
     TVueTapis &VueTapis() { return *tapis_; }
+    TPiloteOrdi &PiloteOrdi() { return pilote_; }
 
-    // The turn's flow: the throw, a die set aside or put back where the pointer is, the cell
-    // under the pointer scored, a step of the computer's turn.
-    void Lance();
-    void Efface();
-    void Repose();
+    // The engine's step and its drawing: a blank sheet for the roster, a new sheet (the record
+    // column drawn when kept), a column's scores and totals, the faces for the current player.
+    void Tableau(bool Redessine);
+    void InitTableau(bool Redessine);
+    void Rempli_Tableau(int Joueur);
+    void PlaceVisage();
+    // The whole window drawn again from the state: the sheet, its columns with their totals made
+    // up to date, the dice, the faces.
+    void Redessine();
+
+    // The turn's flow: the throw, the row under the pointer scored, a step of the computer's.
+    void Lance() override;
     void Affiche_Score();
-    void Ordinateur();
+    void Ordinateur() { pilote_.Ordinateur(); }
     // The ranking and the hall of fame at the end of a game.
     void Resultats();
-    // The computer's glide to a target in window coordinates, watching for a take-over, and
-    // its moves of the dice until they lie where its wishes want them.
-    void Deplace_Mouse(std::int32_t X, std::int32_t Y);
-    void Mouvement();
 
   protected:
     void closeEvent(QCloseEvent *e) override;
@@ -124,10 +128,20 @@ class TCadreGeneral : public QWidget {
     void moveEvent(QMoveEvent *e) override;
 
   private:
-    // The start-up pointer, placed once the window is on screen.
-    void PoseSourisDeDepart();
+    void FormCreate();
+    void Init();
+    // What the computer's hand does (IMainOrdi).
+    void JoueSousPointeur(TGenreCoup genre) override;
+    void DemandeRemplacement() override;
+    void ColonneRendue() override;
+    void Restaure() override;
     // Lance without its guard: the throw itself, from the new sheet to the faces redrawn.
     void DerouleLancer();
+    // The dice rolling to their places, frame by frame.
+    void RouleDes();
+    // A die set aside or put back, or a row scored, as the engine says, and shown.
+    void JoueDe(const TCoup &coup);
+    void MarqueRangee(int ligne);
     // Loads the sound players in the background when a sound may soon be asked for.
     void PrepareSon();
     // What a tick does once it is sure to be the only one: the computer's turn when it is due,
@@ -137,6 +151,10 @@ class TCadreGeneral : public QWidget {
     bool AppuiAccepte(TBouton b);
     // The presses the throw held, in the order they came, once it is counted.
     void JoueAppuisDifferes();
+    // The parameters dialog asked for a new game: a blank sheet, the dice gathered.
+    void NouvellePartieDemandee();
+
+    TEtatJeu jeu_;
     std::vector<TBouton> appuisDifferes_;
     int topsEnCours_ = 0; // ticks running: never more than one
 
@@ -149,24 +167,13 @@ class TCadreGeneral : public QWidget {
     Tbruitage *bruitage_ = nullptr;
     TQuitterBox1 *quitterBox1_ = nullptr;
 
-    bool sourisAPlacer_ = false;
-    bool suitLeCadre_ = false;      // the start-up pointer follows the window's moves
-    QPoint sourisDemandee_;         // client coordinates
-    QPoint sourisPosee_;            // where the start-up placement put it on the screen
     std::optional<QPoint> appuiLu_; // the kept press a tick is acting on, screen point
-
-    // A die set aside or put back where the pointer is, as the engine's gesture says, and shown.
-    void GesteSurDe(TGesteDe (*geste)(TEtatJeu &, std::int32_t, std::int32_t),
-                    void (TVueTapis::*montre)(const TDeSurTapis &));
-    // A person pressed during the computer's glide: asks whether they take its column over.
-    void DemandeRemplacement();
-    // The parameters dialog asked for a new game: a blank sheet, the dice gathered.
-    void NouvellePartieDemandee();
+    TPointFenetre pointLu_;
     std::unique_ptr<TVueFeuille> feuille_;
     std::unique_ptr<TVueTapis> tapis_;
-    TPointeurOrdi pointeurOrdi_{*this};
-    // A turn that keeps missing its targets ends instead of running for ever.
-    TVeilleOrdi veilleOrdi_;
+    TSourisDepart sourisDepart_{*this};
+    TPointeurOrdi pointeurOrdi_{*this, [this] { return jeu_.JeuAuto; }};
+    TPiloteOrdi pilote_{jeu_, pointeurOrdi_, *this};
 };
 
 // The program entry's work, apart from the application object: the main window, which owns

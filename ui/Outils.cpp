@@ -10,9 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
+TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent, TEtatJeu &jeu)
     : TFenetreModale(parent, QStringLiteral("         Paramètres "), QSize(146, 291), Aqua,
-                     Place::Fixe, QPoint(304, 147)) {
+                     Place::Fixe, QPoint(304, 147)),
+      jeu_(jeu) {
     Label1 = new QLabel(QStringLiteral("Engagés :"), this);
     Label1->setFont(PolicePixels(QStringLiteral("Fixedsys"), 13));
     Label1->setGeometry(8, 10, 72, 15);
@@ -47,11 +48,11 @@ TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
 
 void TOKBottomDlgParam::Remplit(const std::string &problemeSon) {
     problemeSon_ = problemeSon;
-    const TNomsSaisis noms = NomsDuDialogue(Jeu.Joueurs);
+    const TNomsSaisis noms = NomsDuDialogue(jeu_.Joueurs);
     for (std::size_t k = 1; k <= MaxJoueurs; ++k)
         Nom[k]->setText(QString::fromStdString(DepuisLatin1(noms[k])));
-    Musique->setChecked(Jeu.OptionMusique);
-    Sons->setChecked(Jeu.OptionSons);
+    Musique->setChecked(jeu_.OptionMusique);
+    Sons->setChecked(jeu_.OptionSons);
     // The place a player looks at when nothing is heard; play itself is never interrupted.
     const QString probleme = QString::fromStdString(problemeSon);
     ProblemeSon->setText(probleme);
@@ -78,17 +79,17 @@ bool TOKBottomDlgParam::Demande() {
 }
 
 void TOKBottomDlgParam::Applique(const TEngagesSaisis &engages) {
-    AppliqueEngages(Jeu, engages);
-    Jeu.OptionMusique = Musique->isChecked();
-    Jeu.OptionSons = Sons->isChecked();
+    AppliqueEngages(jeu_, engages);
+    jeu_.OptionMusique = Musique->isChecked();
+    jeu_.OptionSons = Sons->isChecked();
     nouvellePartie_ = engages.RemiseAZero;
     Ferme();
 }
 
-void TOKBottomDlgParam::ValideParam() { Applique(EngagesValides(Jeu.Joueurs, NomsSaisis())); }
+void TOKBottomDlgParam::ValideParam() { Applique(EngagesValides(jeu_.Joueurs, NomsSaisis())); }
 
 void TOKBottomDlgParam::AnnuleParam() {
-    Jeu.RemiseAZero = false;
+    jeu_.RemiseAZero = false;
     nouvellePartie_ = false;
     Remplit(problemeSon_);
     Ferme();

@@ -1,6 +1,7 @@
 // TOKBottomDlgParam: the parameters dialog, the players' names and the two options.
 #pragma once
 
+#include "Etat.h"
 #include "Modale.h"
 #include "Parametres.h"
 #include "Pixigne.h"
@@ -12,14 +13,14 @@ class QLabel;
 class QLineEdit;
 
 // Eight name fields and the two options. Each of its three buttons hands its outcome to
-// the game (Jeu.Joueurs, ListeEngages, the options, RemiseAZero) and closes it; Demande
+// the game (its Joueurs, ListeEngages, the options, RemiseAZero) and closes it; Demande
 // answers whether a new game must start, which the main window's param then starts. Escape
 // and the desktop's close request cancel. What is typed is kept in the game's 8-bit characters: a
 // character they cannot hold becomes "?".
 class TOKBottomDlgParam : public TFenetreModale {
     Q_OBJECT
   public:
-    explicit TOKBottomDlgParam(QWidget *parent);
+    TOKBottomDlgParam(QWidget *parent, TEtatJeu &jeu);
 
     QLabel *Label1 = nullptr;
     QLineEdit *Nom[MaxJoueurs + 1] = {}; // Nom1..Nom8 at 1..8
@@ -49,6 +50,7 @@ class TOKBottomDlgParam : public TFenetreModale {
   private:
     // Closes the dialog with the game's outcome in place.
     void Applique(const TEngagesSaisis &engages);
+    TEtatJeu &jeu_;
     bool nouvellePartie_ = false;
     std::string problemeSon_;
 };

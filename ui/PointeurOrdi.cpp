@@ -1,7 +1,6 @@
 // TPointeurOrdi: the computer's pointer over the main window: its glides, and its own arrow.
 #include "PointeurOrdi.h"
 #include "Disposition.h"
-#include "Etat.h"
 #include "Fermeture.h"
 #include "Glisse.h"
 #include "Horloge.h"
@@ -35,7 +34,8 @@ QPixmap DessinFleche() {
 }
 } // namespace
 
-TPointeurOrdi::TPointeurOrdi(QWidget &fenetre) : fenetre_(fenetre) {}
+TPointeurOrdi::TPointeurOrdi(QWidget &fenetre, std::function<bool()> joue)
+    : fenetre_(fenetre), joue_(std::move(joue)) {}
 
 void TPointeurOrdi::Glisse(std::int32_t X, std::int32_t Y,
                            const std::function<void()> &aChaqueTrame) {
@@ -62,7 +62,7 @@ void TPointeurOrdi::Glisse(std::int32_t X, std::int32_t Y,
         if (aChaqueTrame)
             aChaqueTrame();
         TraiteMessages();
-        if (glisse.Arretee() || !Jeu.JeuAuto || Fermeture())
+        if (glisse.Arretee() || !joue_() || Fermeture())
             break;
         horloge.Attendre(TrameMs);
     }

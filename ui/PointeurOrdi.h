@@ -15,7 +15,8 @@ class QWidget;
 // corner of a frame of 3 pixels with a 23-pixel caption (Disposition.h).
 class TPointeurOrdi {
   public:
-    explicit TPointeurOrdi(QWidget &fenetre);
+    // joue: whether the computer still plays; its glide stops when it no longer does.
+    TPointeurOrdi(QWidget &fenetre, std::function<bool()> joue);
 
     // Glides from where the pointer stands to (X, Y) at the clock's pace, 500 pixels in 0.6 s.
     // At each frame of the screen, once the pointer has moved, aChaqueTrame runs (the window
@@ -30,6 +31,7 @@ class TPointeurOrdi {
     // Puts the pointer at the last of these points, the passes of a glide made at once.
     void Pose(const std::vector<QPoint> &fenetre);
     QWidget &fenetre_;
+    std::function<bool()> joue_;
     std::optional<QPoint> position_;
     QWidget *fleche_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // TPalmares: the hall of fame, the ranking of a finished game.
 #pragma once
 
+#include "Etat.h"
 #include "Modale.h"
 #include "Pixigne.h"
 #include "Toile.h"
@@ -17,7 +18,7 @@
 class TPalmares : public TFenetreModale {
     Q_OBJECT
   public:
-    explicit TPalmares(QWidget *parent);
+    TPalmares(QWidget *parent, const TEtatJeu &jeu);
 
     Tmonimage *Surface = nullptr;
     QImage Coupe;
@@ -36,4 +37,5 @@ class TPalmares : public TFenetreModale {
   private:
     // The surface aqua again with the trophy on it.
     void Fond();
+    const TEtatJeu &jeu_;
 };

@@ -2,12 +2,8 @@
 #include "VueFeuille.h"
 #include "Couleurs.h"
 #include "Disposition.h"
-#include "Engages.h"
 #include "Etat.h"
-#include "Feuille.h"
-#include "Hasard.h"
 #include "Regles.h"
-#include "Tour.h"
 
 #include <utility>
 
@@ -27,8 +23,7 @@ QFont PoliceNoms() {
 
 } // namespace
 
-TVueFeuille::TVueFeuille(TToile &toile, std::function<void()> quandVisage)
-    : toile_(toile), quandVisage_(std::move(quandVisage)) {
+TVueFeuille::TVueFeuille(TToile &toile, const TEtatJeu &jeu) : toile_(toile), jeu_(jeu) {
     score_g = ImageRessource(QStringLiteral("score_g"));
     score_m = ImageRessource(QStringLiteral("score_m"));
     score_d = ImageRessource(QStringLiteral("score_d"));
@@ -48,8 +43,7 @@ void TVueFeuille::EcritTexte(std::uint8_t Couleur, int X, int Y, const std::stri
     toile_.Texte(X + 1, Y, QString::fromLatin1(Texte.data(), static_cast<qsizetype>(Texte.size())));
 }
 
-void TVueFeuille::Inscrit_Valeur(int X, int Nombre) {
-    const int Y = Jeu.ZoneHaut;
+void TVueFeuille::Inscrit_Valeur(int X, int Y, int Nombre) {
     const int haut = Y - BordY;
     Fill_Rect(haut, X + 1, haut + HauteurCellule, X + 1 + LargeurCellule, 0);
     // Digits beyond the three slots cannot come from a game; the slots show the last three.
@@ -62,39 +56,30 @@ void TVueFeuille::Inscrit_Valeur(int X, int Nombre) {
     toile_.Dessine(X + XChiffre[2], haut, chiffre, Nombre % 10);
 }
 
-void TVueFeuille::Tableau(bool Redessine) {
-    PrepareFeuille(Jeu, Hasard());
-    DessineFeuille(Redessine);
-}
-
 void TVueFeuille::DessineFeuille(bool Redessine) {
     if (Redessine)
         Fill_Rect(0, 0, BasFeuille, DroiteTapis, 2);
     toile_.Dessine(FeuilleX, FeuilleY, score_g);
-    for (int b = 1; b <= Jeu.NbJoueurs; ++b)
+    for (int b = 1; b <= jeu_.NbJoueurs; ++b)
         toile_.Dessine(XImageColonne(b), FeuilleY, score_m);
-    toile_.Dessine(XImageBord(Jeu.NbJoueurs), FeuilleY, score_d);
-    for (int b = 1; b <= Jeu.NbJoueurs; ++b)
-        EcritTexte(0, XNom(b), YNoms, NomCourt(Jeu.Joueurs[static_cast<std::size_t>(b)]));
+    toile_.Dessine(XImageBord(jeu_.NbJoueurs), FeuilleY, score_d);
+    for (int b = 1; b <= jeu_.NbJoueurs; ++b)
+        EcritTexte(0, XNom(b), YNoms, NomCourt(jeu_.Joueurs[static_cast<std::size_t>(b)]));
 }
 
 void TVueFeuille::InscritCase(int Joueur, int Ligne) {
-    Jeu.ZoneHaut = LignesY[static_cast<std::size_t>(Ligne)];
-    Inscrit_Valeur(XColonne(Joueur),
-                   Jeu.Scores[static_cast<std::size_t>(Ligne)][static_cast<std::size_t>(Joueur)]);
+    Inscrit_Valeur(XColonne(Joueur), LignesY[static_cast<std::size_t>(Ligne)],
+                   jeu_.Scores[static_cast<std::size_t>(Ligne)][static_cast<std::size_t>(Joueur)]);
 }
 
 void TVueFeuille::InscritTotaux(int Joueur, bool BonusHaut) {
     const auto j = static_cast<std::size_t>(Joueur);
     const int X = XColonne(Joueur);
-    Jeu.ZoneHaut = YTotal1;
-    Inscrit_Valeur(X, Jeu.Scores[LigneTotal1][j]);
+    Inscrit_Valeur(X, YTotal1, jeu_.Scores[LigneTotal1][j]);
     if (BonusHaut)
         InscritCase(Joueur, LigneBonus);
-    Jeu.ZoneHaut = YTotal2;
-    Inscrit_Valeur(X, Jeu.Scores[LigneTotal2][j]);
-    Jeu.ZoneHaut = YScore;
-    Inscrit_Valeur(X, Jeu.Totaux[j]);
+    Inscrit_Valeur(X, YTotal2, jeu_.Scores[LigneTotal2][j]);
+    Inscrit_Valeur(X, YScore, jeu_.Totaux[j]);
 }
 
 void TVueFeuille::Rempli_Tableau(int Joueur) {
@@ -102,28 +87,18 @@ void TVueFeuille::Rempli_Tableau(int Joueur) {
         return;
     const auto j = static_cast<std::size_t>(Joueur);
     for (std::size_t ligne = 1; ligne <= LigneBonus; ++ligne)
-        if (Jeu.Scores[ligne][j] < CaseVide)
+        if (jeu_.Scores[ligne][j] < CaseVide)
             InscritCase(Joueur, static_cast<int>(ligne));
-    CalculeTotaux(Jeu, Joueur);
     InscritTotaux(Joueur, false);
 }
 
-void TVueFeuille::InitTableau(bool Redessine) {
-    Tableau(Redessine);
-    if (NouvelleFeuille(Jeu, Redessine))
-        Rempli_Tableau(2);
-}
-
 void TVueFeuille::Signale_joueur() {
-    for (int b = 1; b <= Jeu.NbJoueurs && b <= MaxJoueurs; ++b)
-        EcritTexte(b == Jeu.JoueurCourant ? 1 : 0, XNom(b), YNoms,
-                   NomCourt(Jeu.Joueurs[static_cast<std::size_t>(b)]));
+    for (int b = 1; b <= jeu_.NbJoueurs && b <= MaxJoueurs; ++b)
+        EcritTexte(b == jeu_.JoueurCourant ? 1 : 0, XNom(b), YNoms,
+                   NomCourt(jeu_.Joueurs[static_cast<std::size_t>(b)]));
 }
 
-void TVueFeuille::PlaceVisage() {
-    if (quandVisage_)
-        quandVisage_();
-    const TPlanVisage plan = PlanVisage(Jeu);
+void TVueFeuille::DessineVisage(const TPlanVisage &plan) {
     if (!plan.Redessine)
         return;
     Fill_Rect(VisageHaut, VisageGauche, VisageBas, VisageDroite, 2);
@@ -133,5 +108,4 @@ void TVueFeuille::PlaceVisage() {
     else
         for (int k = 1; k <= plan.NbTetes; ++k)
             toile_.Dessine(XTete(k), VisageHaut, tetes, plan.Visage);
-    AppliqueVisage(Jeu, plan);
 }

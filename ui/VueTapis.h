@@ -1,27 +1,29 @@
-// TVueTapis: the dice on the main window's mat and in its tray, and the throw's animation.
+// TVueTapis: the dice on the main window's mat and in its tray, and the frames of the throw.
 #pragma once
 
+#include "Etat.h"
+#include "Lancer.h"
 #include "Tapis.h"
 #include "Toile.h"
 
 #include <QImage>
 
-// Draws the dice where the game's state puts them (Disposition.h). The throw's animation rolls
-// them through the throw engine (Lancer.h) and waits between its frames, handling messages.
+// Draws the dice where the game's state puts them (Disposition.h), and only draws: the throw's
+// steps (Lancer.h) and the dice gathered are the engine's, the waits between frames the window's.
 class TVueTapis {
   public:
-    explicit TVueTapis(TToile &toile);
+    TVueTapis(TToile &toile, const TEtatJeu &jeu);
 
     TListeImages ListeDes; // 43 frames of 45 x 41
     QImage GodetPlein;     // the cup full of dice, shown a second before the computer throws
 
-    // The throw's animation, the dice that roll bouncing to their places; a close cuts it short.
-    void Lance_Des();
+    // One frame of the throw's animation: the die's last picture wiped, its new one drawn.
+    void DessineEtape(const TEtapeAnimation &etape);
     // The dice in play at their places on the mat.
     void Place_des();
-    // The dice gathered back onto the mat, none in the tray.
+    // The dice as the engine gathered them back onto the mat, none in the tray.
     void Range_des();
-    // The tray emptied, on screen and in the state.
+    // The tray drawn empty.
     void Videbac();
     // The mat green again; its left edge follows the sheet, as wide as the roster.
     void EffaceTapis();
@@ -37,4 +39,5 @@ class TVueTapis {
     // The die's face, its picture's top-left corner at (x, y).
     void Face(int x, int y, int n);
     TToile &toile_;
+    const TEtatJeu &jeu_;
 };

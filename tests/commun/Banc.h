@@ -7,6 +7,7 @@
 #include "Gestes.h"
 #include "Hasard.h"
 #include "Pompe.h"
+#include "Tapis.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -26,7 +27,6 @@ class Banc : public ::testing::Test {
         ASSERT_TRUE(dossier.isValid());
         ancien = QDir::currentPath();
         QDir::setCurrent(dossier.path());
-        Jeu = TEtatJeu{};
         AnnuleFermeture();
         ChoisirSouris(&souris);
         ChoisirHorloge(&horloge);
@@ -53,6 +53,14 @@ class Banc : public ::testing::Test {
         return f != nullptr;
     }
     void DetruitFenetres() { Garde(nullptr); }
+    // The game the main window shows.
+    TEtatJeu &Jeu() const { return f->Jeu(); }
+    // The dice gathered on the mat, none in the tray, as a scored turn leaves them, and drawn.
+    void RangeLesDes() const {
+        RangeDes(Jeu());
+        Jeu().DeDeCote.remplir(0);
+        f->VueTapis().Range_des();
+    }
 
     QTemporaryDir dossier;
     QString ancien;

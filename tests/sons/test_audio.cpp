@@ -39,7 +39,6 @@ class SonEntendu : public ::testing::Test {
         ASSERT_TRUE(dossier.isValid());
         ancien = QDir::currentPath();
         QDir::setCurrent(dossier.path());
-        Jeu = TEtatJeu{};
         Jeu.MusiqueArretee = true;
     }
     void TearDown() override { QDir::setCurrent(ancien); }
@@ -63,13 +62,15 @@ class SonEntendu : public ::testing::Test {
 
     QTemporaryDir dossier;
     QString ancien;
+    // The game's music flag, which the sound form keeps.
+    TEtatJeu Jeu;
 };
 
 // Start-up makes the sound form; only a sound opens the device (and loads SDL2_mixer).
 TEST_F(SonEntendu, LaSortieNOuvreQuAuPremierSon) {
     const bool dejaCharge = SdlMixerCharge();
     SortieDisque sortie;
-    Tbruitage forme(nullptr);
+    Tbruitage forme(nullptr, Jeu.MusiqueArretee);
     // What a throw calls whatever the options: none of it opens anything.
     forme.Arrete();
     forme.Test2();
@@ -106,10 +107,9 @@ TEST_F(SonEntendu, LeCliquetisSEntendUnFichierAbsentOuAbimeSeTait) {
         else if (*c.contenu)
             Ecrit("ivolane.wav", c.contenu);
         SortieDisque sortie;
-        Tbruitage forme(nullptr);
-        Jeu.FichierSon = "ivolane.wav";
+        Tbruitage forme(nullptr, Jeu.MusiqueArretee);
         ASSERT_TRUE(Audio().SortieDisponible());
-        forme.Envoi();
+        forme.Envoi("ivolane.wav");
         SortieDisque::Laisse(400);
         forme.Arrete();
         const double energie = sortie.Energie();
@@ -124,10 +124,9 @@ TEST_F(SonEntendu, LeCliquetisSEntendUnFichierAbsentOuAbimeSeTait) {
 TEST_F(SonEntendu, ArreteCoupeLeCliquetis) {
     Copie(Sons / "ivolane.wav", "ivolane.wav");
     SortieDisque sortie;
-    Tbruitage forme(nullptr);
-    Jeu.FichierSon = "ivolane.wav";
+    Tbruitage forme(nullptr, Jeu.MusiqueArretee);
     ASSERT_TRUE(Audio().SortieDisponible());
-    forme.Envoi();
+    forme.Envoi("ivolane.wav");
     SortieDisque::Laisse(150);
     forme.Arrete();
     const std::size_t coupe = sortie.Echantillons().size();
@@ -145,10 +144,9 @@ TEST_F(SonEntendu, ArreteCoupeLeCliquetis) {
 TEST_F(SonEntendu, LAirMidiSonneParFluidSynthAvecLaBanqueDuSysteme) {
     Copie(Sons / "ivolane.mid", "ivolane.mid");
     SortieDisque sortie;
-    Tbruitage forme(nullptr);
-    Jeu.FichierMusique = "ivolane.mid";
+    Tbruitage forme(nullptr, Jeu.MusiqueArretee);
     ASSERT_TRUE(Audio().SortieDisponible());
-    forme.Envoi2();
+    forme.Envoi2("ivolane.mid");
     EXPECT_FALSE(Jeu.MusiqueArretee);
     EXPECT_TRUE(forme.MusiqueTrouvee);
     EXPECT_TRUE(Audio().MusiqueEnCours());
@@ -165,15 +163,14 @@ TEST_F(SonEntendu, LAirMidiSonneParFluidSynthAvecLaBanqueDuSysteme) {
 TEST_F(SonEntendu, LAirArreteRepartAussitot) {
     Copie(Sons / "ivolane.mid", "ivolane.mid");
     SortieDisque sortie;
-    Tbruitage forme(nullptr);
-    Jeu.FichierMusique = "ivolane.mid";
+    Tbruitage forme(nullptr, Jeu.MusiqueArretee);
     ASSERT_TRUE(Audio().SortieDisponible());
-    forme.Envoi2();
+    forme.Envoi2("ivolane.mid");
     SortieDisque::Laisse(800);
     forme.Arrete2();
     EXPECT_FALSE(Audio().MusiqueEnCours());
     const std::size_t avant = sortie.Echantillons().size();
-    forme.Envoi2();
+    forme.Envoi2("ivolane.mid");
     EXPECT_TRUE(Audio().MusiqueEnCours());
     SortieDisque::Laisse(800);
     forme.Test2();
@@ -192,17 +189,16 @@ TEST_F(SonEntendu, LAirArreteRepartAussitot) {
 TEST_F(SonEntendu, LaMusiqueFinieRepartAuLancerSuivant) {
     Copie(Sons / "ivolane.wav", "court.wav");
     SortieDisque sortie;
-    Tbruitage forme(nullptr);
-    Jeu.FichierMusique = "court.wav";
+    Tbruitage forme(nullptr, Jeu.MusiqueArretee);
     ASSERT_TRUE(Audio().SortieDisponible());
-    forme.Envoi2();
+    forme.Envoi2("court.wav");
     ASSERT_FALSE(Jeu.MusiqueArretee);
     ASSERT_TRUE(AttendFin(10000));
     EXPECT_FALSE(Jeu.MusiqueArretee) << "only Test2 notices the end";
     forme.Test2();
     EXPECT_TRUE(Jeu.MusiqueArretee);
     // The throw's step 12: the music is on and stopped, so it starts again.
-    forme.Envoi2();
+    forme.Envoi2("court.wav");
     EXPECT_FALSE(Jeu.MusiqueArretee);
     EXPECT_TRUE(Audio().MusiqueEnCours());
     forme.Test2();
@@ -215,10 +211,9 @@ TEST_F(SonEntendu, UneMusiqueAbimeeSeTaitEtEstReessayee) {
     const char abime[] = "MThd\0\0\0\x06\0\x01\0\x05\x01\xe0MTrk\xff\xff";
     Ecrit("ivolane.mid", std::string(abime, sizeof abime - 1));
     SortieDisque sortie;
-    Tbruitage forme(nullptr);
-    Jeu.FichierMusique = "ivolane.mid";
+    Tbruitage forme(nullptr, Jeu.MusiqueArretee);
     ASSERT_TRUE(Audio().SortieDisponible());
-    forme.Envoi2();
+    forme.Envoi2("ivolane.mid");
     EXPECT_TRUE(forme.MusiqueTrouvee);
     SortieDisque::Laisse(300);
     forme.Test2();
@@ -267,10 +262,9 @@ class VariableTemporaire {
 TEST_F(SonEntendu, UnCliquetisRefuseEstNomme) {
     Ecrit("ivolane.wav", "Ceci n'est pas un son.");
     SortieDisque sortie;
-    Tbruitage forme(nullptr);
-    Jeu.FichierSon = "ivolane.wav";
+    Tbruitage forme(nullptr, Jeu.MusiqueArretee);
     ASSERT_TRUE(forme.SortieDisponible());
-    forme.Envoi();
+    forme.Envoi("ivolane.wav");
     EXPECT_EQ(forme.PanneEffet, TPanneSon::FichierRefuse);
     EXPECT_EQ(forme.ProblemeSon(), "ivolane.wav illisible");
     SortieDisque::Laisse(200);
@@ -293,13 +287,11 @@ TEST_F(SonEntendu, SansBanqueGeneralMidiLaMusiqueSeTaitEtNommeLePaquet) {
         SCOPED_TRACE(banques);
         const VariableTemporaire nommees("SDL_SOUNDFONTS", banques);
         SortieDisque sortie;
-        Tbruitage forme(nullptr);
-        Jeu.FichierSon = "ivolane.wav";
-        Jeu.FichierMusique = "ivolane.mid";
+        Tbruitage forme(nullptr, Jeu.MusiqueArretee);
         Jeu.MusiqueArretee = true;
         ASSERT_TRUE(forme.SortieDisponible());
-        forme.Envoi();
-        forme.Envoi2();
+        forme.Envoi("ivolane.wav");
+        forme.Envoi2("ivolane.mid");
         EXPECT_EQ(forme.PanneEffet, TPanneSon::Aucune);
         EXPECT_EQ(forme.PanneMusique, TPanneSon::SansBanque);
         EXPECT_TRUE(Jeu.MusiqueArretee);
@@ -315,7 +307,8 @@ TEST(SortieAbsente, SansSortieAudioLeJeuSeTaitEtLeDit) {
     AudioSdl lecteurs;
     ChoisirAudio(&lecteurs);
     {
-        Tbruitage forme(nullptr);
+        bool musiqueArretee = true;
+        Tbruitage forme(nullptr, musiqueArretee);
         EXPECT_FALSE(forme.SortieDisponible());
         EXPECT_EQ(Audio().DernierePanne(), TPanneSon::SansSortie);
         EXPECT_EQ(forme.PanneSortie, TPanneSon::SansSortie);

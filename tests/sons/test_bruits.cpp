@@ -63,7 +63,6 @@ class Bruitage : public ::testing::Test {
         ASSERT_TRUE(dossier.isValid());
         ancien = QDir::currentPath();
         QDir::setCurrent(dossier.path());
-        Jeu = TEtatJeu{};
         Jeu.MusiqueArretee = true; // as start-up leaves it
         Jeu.OptionSons = Jeu.OptionMusique = true;
         ChoisirAudio(&audio);
@@ -79,15 +78,13 @@ class Bruitage : public ::testing::Test {
     // after they land, then the music.
     void Lancer() { Lancer(forme); }
     void Lancer(Tbruitage &f) {
-        Jeu.FichierSon = "ivolane.wav";
         if (Jeu.OptionSons && f.SortieDisponible())
-            f.Envoi();
+            f.Envoi("ivolane.wav");
         if (Jeu.OptionSons)
             f.Arrete();
         f.Test2();
         if (Jeu.OptionMusique && Jeu.MusiqueArretee && f.SortieDisponible()) {
-            Jeu.FichierMusique = "ivolane.mid";
-            f.Envoi2();
+            f.Envoi2("ivolane.mid");
         }
     }
 
@@ -101,7 +98,9 @@ class Bruitage : public ::testing::Test {
     QTemporaryDir dossier;
     QString ancien;
     AudioFactice audio;
-    Tbruitage forme{nullptr};
+    // The game's options and music flag, which the sound form keeps.
+    TEtatJeu Jeu;
+    Tbruitage forme{nullptr, Jeu.MusiqueArretee};
 };
 
 TEST_F(Bruitage, CreeeSansRienOuvrirNiJouer) {
@@ -134,8 +133,7 @@ TEST_F(Bruitage, LEffetJoueLeFichierPresentMemeEnLectureSeule) {
             ASSERT_EQ(chmod("ivolane.wav", 0444), 0);
         }
         audio.appels.clear();
-        Jeu.FichierSon = "ivolane.wav";
-        forme.Envoi();
+        forme.Envoi("ivolane.wav");
         EXPECT_EQ(forme.SonTrouve, c.joue);
         forme.Arrete();
         const std::vector<AudioFactice::Appel> attendus =
@@ -151,8 +149,7 @@ TEST_F(Bruitage, LEffetJoueLeFichierPresentMemeEnLectureSeule) {
 TEST_F(Bruitage, UnEffetRefuseParLesLecteursEstLeSilenceEtLeLancerContinue) {
     Cree("ivolane.wav");
     audio.fichiersJouables = false;
-    Jeu.FichierSon = "ivolane.wav";
-    forme.Envoi();
+    forme.Envoi("ivolane.wav");
     // The file was there: Arrete closes what the player may hold, and nothing else happens.
     EXPECT_TRUE(forme.SonTrouve);
     EXPECT_FALSE(audio.effetJoue);
@@ -184,13 +181,12 @@ TEST_F(Bruitage, LaMusiqueRepartAuPremierLancerApresSaFin) {
 
 TEST_F(Bruitage, Test2NeMarqueArreteeQueLaMusiqueJoueeJusquAuBout) {
     Cree("ivolane.mid");
-    Jeu.FichierMusique = "ivolane.mid";
     // Nothing ever started: not ended.
     Jeu.MusiqueArretee = false;
     forme.Test2();
     EXPECT_FALSE(Jeu.MusiqueArretee);
     // Playing: not ended.
-    forme.Envoi2();
+    forme.Envoi2("ivolane.mid");
     forme.Test2();
     EXPECT_FALSE(Jeu.MusiqueArretee);
     // Stopped by the dialog: closed, not ended.
@@ -198,20 +194,19 @@ TEST_F(Bruitage, Test2NeMarqueArreteeQueLaMusiqueJoueeJusquAuBout) {
     forme.Test2();
     EXPECT_FALSE(Jeu.MusiqueArretee);
     // Played to its end: ended.
-    forme.Envoi2();
+    forme.Envoi2("ivolane.mid");
     audio.FinitMusique();
     forme.Test2();
     EXPECT_TRUE(Jeu.MusiqueArretee);
 }
 
 TEST_F(Bruitage, Arrete2NeFermeQueLaMusiqueTrouvee) {
-    Jeu.FichierMusique = "ivolane.mid";
-    forme.Envoi2(); // no file
+    forme.Envoi2("ivolane.mid"); // no file
     forme.Arrete2();
     EXPECT_EQ(Appels(Genre::ArreteMusique), 0);
 
     Cree("ivolane.mid");
-    forme.Envoi2();
+    forme.Envoi2("ivolane.mid");
     ASSERT_TRUE(audio.musiqueJoue);
     // What the parameters dialog does when the music option is unticked.
     Jeu.MusiqueArretee = true;
@@ -370,7 +365,8 @@ TEST_F(Bruitage, ChaqueCauseDeSilenceEstDiteUneFoisEtMontreeJusquAuRetourDuSon) 
             Cree("ivolane.mid");
         audio = AudioFactice{};
         c.panne(audio);
-        Tbruitage session(nullptr); // a session of its own: each reason said once in it
+        Tbruitage session(nullptr,
+                          Jeu.MusiqueArretee); // a session of its own: each reason said once in it
         EXPECT_EQ(session.ProblemeSon(), "") << "nothing is known before a sound is tried";
         ErreurCapturee erreurs;
         for (int lancer = 0; lancer < 3; ++lancer)

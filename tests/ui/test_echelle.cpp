@@ -62,11 +62,11 @@ class Echelle : public Banc {
             return;
         ChoisirHasard(&hasard);
         ASSERT_NO_FATAL_FAILURE(OuvreFenetres());
-        Jeu.ListeEngages = "Ann,Bob";
-        f->VueFeuille().Tableau(true);
-        NouvellePartie(Jeu);
-        f->VueFeuille().InitTableau(true);
-        f->VueFeuille().PlaceVisage();
+        Jeu().ListeEngages = "Ann,Bob";
+        f->Tableau(true);
+        NouvellePartie(Jeu());
+        f->InitTableau(true);
+        f->PlaceVisage();
         n = f->Canvas().Facteur();
     }
 
@@ -204,16 +204,16 @@ TEST_F(Echelle, UnClicSurUnPixelDeLEcranMarqueLaCaseQuIlMontre) {
         const int yUnite = static_cast<int>(std::floor(centre));
         const int attendue = LigneSousPointeur(2, xUnite + BordX, yUnite + BordY);
         SCOPED_TRACE("pixel " + std::to_string(yPixel) + ", unité " + std::to_string(yUnite));
-        NouvellePartie(Jeu);
-        f->VueFeuille().InitTableau(true);
-        Jeu.JoueurCourant = 1;
+        NouvellePartie(Jeu());
+        f->InitTableau(true);
+        Jeu().JoueurCourant = 1;
         for (std::size_t i = 1; i <= 5; ++i)
-            Jeu.Des[i].Valeur = static_cast<int>(i);
-        Jeu.NumLancer = 2;
+            Jeu().Des[i].Valeur = static_cast<int>(i);
+        Jeu().NumLancer = 2;
         CliquePixel(QPoint(xPixel, yPixel));
         int ecrite = 0;
         for (int ligne = 1; ligne <= 13; ++ligne)
-            if (Jeu.Scores[static_cast<std::size_t>(ligne)][1] != CaseVide)
+            if (Jeu().Scores[static_cast<std::size_t>(ligne)][1] != CaseVide)
                 ecrite = ecrite ? -1 : ligne;
         EXPECT_EQ(ecrite, attendue);
         marques += ecrite > 0;

@@ -44,7 +44,7 @@ class Endurance : public Banc {
 };
 
 TEST_F(Endurance, LaDemonstrationJoueCinquantePartiesSansQueLaMemoireMonte) {
-    ASSERT_TRUE(EstDemonstration(Jeu));
+    ASSERT_TRUE(EstDemonstration(Jeu()));
     // The messages are closed as soon as they show; the demonstration has no hall of fame.
     FermeurAutomatique fermeur;
     qApp->installEventFilter(&fermeur);
@@ -55,10 +55,10 @@ TEST_F(Endurance, LaDemonstrationJoueCinquantePartiesSansQueLaMemoireMonte) {
     int parties = 0, tics = 0;
     long apresReference = 0, apresDerniere = 0;
     while (parties <= Parties && tics < TicsMax) {
-        const TEtatJeu avant = Jeu;
+        const TEtatJeu avant = Jeu();
         CadreGeneral->SurveilleMouse();
         ++tics;
-        if (Jeu.NumTour >= avant.NumTour)
+        if (Jeu().NumTour >= avant.NumTour)
             continue;
         // A new sheet: the last one was a whole game, and TOP kept the better of the two.
         // The very first sheet of an empty directory is the finished one of the default file.
@@ -69,7 +69,7 @@ TEST_F(Endurance, LaDemonstrationJoueCinquantePartiesSansQueLaMemoireMonte) {
         if (parties > 0) {
             const std::size_t meilleure = avant.Totaux[2] < avant.Totaux[1] ? 1 : 2;
             for (std::size_t l = 1; l <= LigneBonus; ++l)
-                ASSERT_EQ(Jeu.Scores[l][2], avant.Scores[l][meilleure]) << "game " << parties;
+                ASSERT_EQ(Jeu().Scores[l][2], avant.Scores[l][meilleure]) << "game " << parties;
             for (std::size_t l = 1; l <= 13; ++l)
                 ASSERT_NE(avant.Scores[l][1], CaseVide) << "game " << parties << ", row " << l;
             // The computer's pointer really moved through that game.
@@ -88,8 +88,8 @@ TEST_F(Endurance, LaDemonstrationJoueCinquantePartiesSansQueLaMemoireMonte) {
     // `parties` counts the first sheet too.
     ASSERT_EQ(parties - 1, Parties) << "ticks: " << tics;
     EXPECT_EQ(fermeur.palmares, 0);
-    EXPECT_EQ(Jeu.Joueurs[1], "YAM");
-    EXPECT_EQ(Jeu.Joueurs[2], "TOP");
+    EXPECT_EQ(Jeu().Joueurs[1], "YAM");
+    EXPECT_EQ(Jeu().Joueurs[2], "TOP");
     ASSERT_GT(apresReference, 0);
     ASSERT_GT(apresDerniere, 0);
     std::cout << "resident memory after game " << Reference << ": " << apresReference

@@ -137,9 +137,9 @@ class Entrelacs : public Banc {
             Clique(CadreGeneral->PixigneOK, "gobelet");
         } else if (r < 42) {
             // Mostly on a die, sometimes anywhere on the mat.
-            const int gauche = GaucheTapis(Jeu.NbJoueurs);
+            const int gauche = GaucheTapis(Jeu().NbJoueurs);
             TPointFenetre p{gauche + Hasard(527 - gauche), 26 + Hasard(258)};
-            const std::vector<TDeSurTapis> des = DesSurTapis(Jeu);
+            const std::vector<TDeSurTapis> des = DesSurTapis(Jeu());
             if (!des.empty() && Hasard(4) != 0) {
                 const TDeSurTapis &de = des[static_cast<std::size_t>(Hasard(int(des.size())))];
                 p = CibleDe(de.Ancre.Colonne, de.Ancre.Ligne);
@@ -154,7 +154,7 @@ class Entrelacs : public Banc {
             PresseSurface(CibleBac(n));
         } else if (r < 70) {
             const int ligne = 1 + Hasard(13);
-            const int joueur = 1 + Hasard(std::max<int>(1, Jeu.NbJoueurs));
+            const int joueur = 1 + Hasard(std::max<int>(1, Jeu().NbJoueurs));
             Note("feuille " + std::to_string(ligne) + "," + std::to_string(joueur));
             PresseSurface(CibleFeuille(ligne, joueur));
         } else if (r < 78) {
@@ -261,7 +261,7 @@ class Entrelacs : public Banc {
     // The game as the last event left it, or what is wrong with it.
     std::string Incoherence() const {
         std::ostringstream o;
-        const TEtatJeu &e = Jeu;
+        const TEtatJeu &e = Jeu();
         o << IncoherenceEtat(e);
         if (e.JeuAuto || e.JetEnCours || e.LancerEnCours || e.DesEnMouvement)
             o << "un drapeau de tour ou de lancer est resté levé; ";
@@ -279,9 +279,9 @@ class Entrelacs : public Banc {
     std::string ImageIncoherente() const {
         const QImage &image = CadreGeneral->Surface->Canvas().Image();
         const QRgb vert = qRgb(0, 171, 0);
-        const int gauche = GaucheTapis(Jeu.NbJoueurs);
+        const int gauche = GaucheTapis(Jeu().NbJoueurs);
         std::vector<QRect> des;
-        for (const TDeSurTapis &de : DesSurTapis(Jeu))
+        for (const TDeSurTapis &de : DesSurTapis(Jeu()))
             des.emplace_back(XDe(de.Ancre.Colonne), YDe(de.Ancre.Ligne), 45, 41);
         for (const QRect &r : des) {
             bool dessine = false;
@@ -304,8 +304,8 @@ class Entrelacs : public Banc {
     }
 
     // A save written now reads back as the same game, as the next start reads it.
-    static std::string Relecture() {
-        const std::string octets = ContenuEtat(Jeu, false);
+    std::string Relecture() const {
+        const std::string octets = ContenuEtat(Jeu(), false);
         if (EtatAbime(octets))
             return "la sauvegarde serait prise pour un fichier abîmé; ";
         if (ContenuEtat(EtatRelu(octets), false) != octets)
@@ -356,7 +356,6 @@ class Entrelacs : public Banc {
                 Note("redémarrage");
                 DetruitFenetres();
                 AnnuleFermeture();
-                Jeu = TEtatJeu{};
                 ASSERT_NO_FATAL_FAILURE(Demarre()) << trace();
                 continue;
             }
@@ -449,7 +448,6 @@ TEST_F(Entrelacs, DesAppuisAuHasardLaissentLaPartieEntiere) {
             AnnuleFermeture();
             std::filesystem::remove(std::filesystem::path(dossier.path().toStdString()) /
                                     "ETAT.YAM");
-            Jeu = TEtatJeu{};
             if (HasFatalFailure())
                 return;
         }
@@ -492,18 +490,18 @@ TEST_F(Entrelacs, UneFenetreDansLaPauseDeLOrdinateurNeLaissePasEntrerUnTop) {
     } non;
     qApp->installEventFilter(&non);
     const Chien chien([] { return std::string("YAM,Ann"); });
-    for (int top = 0; top < 200 && Jeu.JoueurCourant == 1; ++top) {
+    for (int top = 0; top < 200 && Jeu().JoueurCourant == 1; ++top) {
         progres.fetch_add(1);
         CadreGeneral->Timer1->Top();
     }
     qApp->removeEventFilter(&non);
     qApp->removeEventFilter(&fermeur);
     EXPECT_GE(pauses, 1);
-    EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+    EXPECT_EQ(Jeu().Joueurs[1], "YAM");
     // The computer scored its own turn and handed it to Ann; her Chance is still free.
-    EXPECT_EQ(Jeu.JoueurCourant, 2);
-    EXPECT_EQ(Jeu.Scores[LigneChance][2], CaseVide);
-    EXPECT_FALSE(Jeu.JeuAuto);
+    EXPECT_EQ(Jeu().JoueurCourant, 2);
+    EXPECT_EQ(Jeu().Scores[LigneChance][2], CaseVide);
+    EXPECT_FALSE(Jeu().JeuAuto);
     EXPECT_EQ(Incoherence(), "");
 }
 
@@ -542,8 +540,8 @@ TEST_F(Entrelacs, ParametresEtQuitterAttendentLaFinDuLancer) {
         } note;
         note.vu = [&](QDialog *d) {
             ++ouvertures;
-            pendantLeLancer = Jeu.JetEnCours || Jeu.DesEnMouvement;
-            lancerALOuverture = Jeu.NumLancer;
+            pendantLeLancer = Jeu().JetEnCours || Jeu().DesEnMouvement;
+            lancerALOuverture = Jeu().NumLancer;
             QPointer<QDialog> p(d);
             QTimer::singleShot(0, [p] {
                 if (p && p->isVisible())
@@ -552,13 +550,13 @@ TEST_F(Entrelacs, ParametresEtQuitterAttendentLaFinDuLancer) {
         };
         qApp->installEventFilter(&note);
         horloge.pendant = [&](double) {
-            if (!presse && Jeu.DesEnMouvement) {
+            if (!presse && Jeu().DesEnMouvement) {
                 presse = true;
                 CliqueAuMilieu(c.bouton);
                 EXPECT_EQ(ouvertures, c.attend ? 0 : 1);
             }
         };
-        const std::uint8_t avant = Jeu.NumLancer == 5 ? 1 : Jeu.NumLancer;
+        const std::uint8_t avant = Jeu().NumLancer == 5 ? 1 : Jeu().NumLancer;
         CliqueAuMilieu(CadreGeneral->PixigneOK);
         qApp->removeEventFilter(&note);
         horloge.pendant = nullptr;

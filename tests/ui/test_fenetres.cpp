@@ -119,7 +119,7 @@ TEST_F(Fenetres, EchapEtLaDemandeDeFermetureFontLActionSansRisque) {
     for (const Cas &c : cas) {
         for (const bool parEchap : {true, false}) {
             SCOPED_TRACE(std::string(c.nom) + (parEchap ? " : Échap" : " : case de fermeture"));
-            Jeu.ModeQuitter = c.modeQuitter;
+            Jeu().ModeQuitter = c.modeQuitter;
             bool ouverte = false, fermee = false;
             QTimer::singleShot(0, [&] {
                 ouverte = c.fenetre->isVisible();
@@ -136,10 +136,10 @@ TEST_F(Fenetres, EchapEtLaDemandeDeFermetureFontLActionSansRisque) {
             EXPECT_TRUE(ouverte);
             EXPECT_TRUE(fermee);
             EXPECT_FALSE(Fermeture());
-            EXPECT_EQ(Jeu.ModeQuitter, c.modeQuitter);
+            EXPECT_EQ(Jeu().ModeQuitter, c.modeQuitter);
         }
     }
-    Jeu.ModeQuitter = true;
+    Jeu().ModeQuitter = true;
 }
 
 // The caption of so narrow a box is cut by a window manager: the question is also in the box,

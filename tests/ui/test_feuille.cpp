@@ -39,7 +39,7 @@ class Feuille : public Banc {
         f = CadreGeneral;
         f->Timer1->Enabled(false);
         for (std::size_t r = 1; r <= 14; ++r)
-            Jeu.Scores[r].remplir(CaseVide);
+            Jeu().Scores[r].remplir(CaseVide);
     }
 
     QImage Surface() const { return f->Canvas().Image().convertToFormat(QImage::Format_RGB32); }
@@ -100,8 +100,8 @@ class Feuille : public Banc {
     }
 
     void Roster(const char *ligne) {
-        Jeu.ListeEngages = ligne;
-        f->VueFeuille().Tableau(true);
+        Jeu().ListeEngages = ligne;
+        f->Tableau(true);
     }
 
     HasardFixe hasard{{2, 3, 1}};
@@ -145,9 +145,8 @@ TEST_F(Feuille, UnNombreSAligneADroiteSansZerosEnTete) {
         for (const auto &c : cas) {
             SCOPED_TRACE(std::to_string(j) + " " + std::to_string(c.nombre));
             // Something wider first: the cell is cleared before the number is written.
-            Jeu.ZoneHaut = LignesY[5];
-            f->VueFeuille().Inscrit_Valeur(XColonne(j), 888);
-            f->VueFeuille().Inscrit_Valeur(XColonne(j), c.nombre);
+            f->VueFeuille().Inscrit_Valeur(XColonne(j), LignesY[5], 888);
+            f->VueFeuille().Inscrit_Valeur(XColonne(j), LignesY[5], c.nombre);
             EXPECT_EQ(Nombre(XColonne(j), LignesY[5]), c.lu);
             // Nothing spills out of the cell: the frame lines around it are untouched.
             const QImage s = Surface();
@@ -171,7 +170,7 @@ TEST_F(Feuille, LaFeuilleEtSesColonnesASaPlace) {
         // Something on the mat that the redraw must clear, one pixel beyond it too.
         f->VueFeuille().Fill_Rect(0, 0, 301, 527, 1);
         Roster(c.ligne);
-        ASSERT_EQ(Jeu.NbJoueurs, c.colonnes);
+        ASSERT_EQ(Jeu().NbJoueurs, c.colonnes);
         const QImage s = Surface();
         EXPECT_EQ(Ecarts({8, 8}, Sur(f->VueFeuille().score_g, Vert)), 0);
         // The names row has text in it: every row above it is the column's picture.
@@ -198,12 +197,12 @@ TEST_F(Feuille, UneColonneRestaureeMontreSesCasesEtSesTotaux) {
     // Column 1 empty; 2: 1 + 6 = 7 above, 10 below; 3: 105 above, 100 below, bonus 30.
     const std::vector<std::pair<int, int>> sept = {{1, 1}, {2, 6}, {7, 10}};
     for (auto [r, v] : sept)
-        Jeu.Scores[static_cast<std::size_t>(r)][2] = v;
+        Jeu().Scores[static_cast<std::size_t>(r)][2] = v;
     const int cent[] = {5, 10, 15, 20, 25, 30, 30, 999, 25, 999, 40, 0, 5, 30};
     for (std::size_t r = 1; r <= 14; ++r)
-        Jeu.Scores[r][3] = cent[r - 1];
+        Jeu().Scores[r][3] = cent[r - 1];
     for (int j = 1; j <= 3; ++j)
-        f->VueFeuille().Rempli_Tableau(j);
+        f->Rempli_Tableau(j);
 
     struct Cas {
         int j, yFenetre;
@@ -218,9 +217,9 @@ TEST_F(Feuille, UneColonneRestaureeMontreSesCasesEtSesTotaux) {
         SCOPED_TRACE(std::to_string(c.j) + " @" + std::to_string(c.yFenetre));
         EXPECT_EQ(Nombre(XColonne(c.j), c.yFenetre), c.lu);
     }
-    EXPECT_EQ(Jeu.Totaux[1], 0);
-    EXPECT_EQ(Jeu.Totaux[2], 17);
-    EXPECT_EQ(Jeu.Totaux[3], 235);
+    EXPECT_EQ(Jeu().Totaux[1], 0);
+    EXPECT_EQ(Jeu().Totaux[2], 17);
+    EXPECT_EQ(Jeu().Totaux[3], 235);
     // Empty cells stay white, whatever column.
     for (int r : {1, 6, 13, 14})
         EXPECT_TRUE(CelluleBlanche(XColonne(1), LignesY[static_cast<std::size_t>(r)])) << r;
@@ -235,8 +234,8 @@ TEST_F(Feuille, LesNomsEtLeJoueurCourantSurJaune) {
     Roster("Ann,yam,Bob\xFF"
            "Lee,Bo,Eve,Ian,Zoe,Max");
     // Typed in small letters, yam is the computer.
-    EXPECT_EQ(Jeu.Joueurs[2], "YAM");
-    Jeu.JoueurCourant = 3;
+    EXPECT_EQ(Jeu().Joueurs[2], "YAM");
+    Jeu().JoueurCourant = 3;
     f->VueFeuille().Signale_joueur();
     const QImage s = Surface();
     for (int b = 1; b <= 8; ++b) {
@@ -258,24 +257,24 @@ TEST_F(Feuille, LesNomsEtLeJoueurCourantSurJaune) {
     // The space kept inside a name (code 255) shows as a space: "Bo Lee" looks like "Bo".
     Roster("Bo\xFF"
            "Lee,Bo");
-    Jeu.JoueurCourant = 0;
+    Jeu().JoueurCourant = 0;
     f->VueFeuille().Signale_joueur();
     EXPECT_EQ(Zone({XNom(1) - 1, 275, 29, 13}), Zone({XNom(2) - 1, 275, 29, 13}));
 }
 
 TEST_F(Feuille, LeTableauTireLesSeuilsEtRameneLeJoueurCourantDansLaListe) {
-    Jeu.JoueurCourant = 6;
-    Jeu.VisageAffiche = 3;
+    Jeu().JoueurCourant = 6;
+    Jeu().VisageAffiche = 3;
     Roster("Ann,Bob");
     // Draws 2, 3, 1 in that order.
-    EXPECT_EQ(Jeu.SeuilSomme, 20);
-    EXPECT_EQ(Jeu.TourSeuilBas, 6);
-    EXPECT_EQ(Jeu.TourSeuilHaut, 9);
-    EXPECT_EQ(Jeu.VisageAffiche, 0);
-    EXPECT_EQ(Jeu.JoueurCourant, 1);
-    Jeu.JoueurCourant = 2;
+    EXPECT_EQ(Jeu().SeuilSomme, 20);
+    EXPECT_EQ(Jeu().TourSeuilBas, 6);
+    EXPECT_EQ(Jeu().TourSeuilHaut, 9);
+    EXPECT_EQ(Jeu().VisageAffiche, 0);
+    EXPECT_EQ(Jeu().JoueurCourant, 1);
+    Jeu().JoueurCourant = 2;
     Roster("Ann,Bob,Cid");
-    EXPECT_EQ(Jeu.JoueurCourant, 2);
+    EXPECT_EQ(Jeu().JoueurCourant, 2);
 }
 
 TEST_F(Feuille, LesVisagesUnParLancerRestantEtLOvaleSansLancer) {
@@ -299,11 +298,11 @@ TEST_F(Feuille, LesVisagesUnParLancerRestantEtLOvaleSansLancer) {
         SCOPED_TRACE(std::to_string(c.joueur) + "/" + std::to_string(c.lancer));
         // Something in the area that the redraw must clear.
         f->VueFeuille().Fill_Rect(306, 346, 334, 457, 0);
-        Jeu.JoueurCourant = static_cast<std::uint8_t>(c.joueur);
-        Jeu.NumLancer = static_cast<std::uint8_t>(c.lancer);
-        Jeu.EtapeOrdi = 4;
-        Jeu.VisageAffiche = 0;
-        f->VueFeuille().PlaceVisage();
+        Jeu().JoueurCourant = static_cast<std::uint8_t>(c.joueur);
+        Jeu().NumLancer = static_cast<std::uint8_t>(c.lancer);
+        Jeu().EtapeOrdi = 4;
+        Jeu().VisageAffiche = 0;
+        f->PlaceVisage();
         const QImage s = Surface();
         if (c.tetes < 0) {
             EXPECT_EQ(Ecarts({346, 306}, Sur(f->VueFeuille().ovale, Vert)), 0);
@@ -317,8 +316,8 @@ TEST_F(Feuille, LesVisagesUnParLancerRestantEtLOvaleSansLancer) {
         }
         EXPECT_EQ(s.pixelColor(456, 333), Vert);
         EXPECT_EQ(s.pixelColor(346, 333), Vert);
-        EXPECT_EQ(Jeu.VisageAffiche, c.lancer == 5 ? 1 : c.lancer);
-        EXPECT_EQ(Jeu.EtapeOrdi, c.ordi ? 1 : 4);
+        EXPECT_EQ(Jeu().VisageAffiche, c.lancer == 5 ? 1 : c.lancer);
+        EXPECT_EQ(Jeu().EtapeOrdi, c.ordi ? 1 : 4);
         // The current player's name is on yellow, the others on white.
         for (int b = 1; b <= 3; ++b)
             EXPECT_EQ(s.pixelColor(XNom(b) + 26, 287), b == c.joueur ? Jaune : Blanc) << b;
@@ -327,14 +326,14 @@ TEST_F(Feuille, LesVisagesUnParLancerRestantEtLOvaleSansLancer) {
 
 TEST_F(Feuille, LesVisagesNeSontRedessinesQueQuandLeLancerChange) {
     Roster("Bob,Ann");
-    Jeu.JoueurCourant = 1;
-    Jeu.NumLancer = 2;
-    f->VueFeuille().PlaceVisage();
+    Jeu().JoueurCourant = 1;
+    Jeu().NumLancer = 2;
+    f->PlaceVisage();
     f->VueFeuille().Fill_Rect(306, 346, 334, 457, 0);
-    f->VueFeuille().PlaceVisage();
+    f->PlaceVisage();
     EXPECT_EQ(Surface().pixelColor(350, 310), Blanc);
-    Jeu.NumLancer = 3;
-    f->VueFeuille().PlaceVisage();
+    Jeu().NumLancer = 3;
+    f->PlaceVisage();
     EXPECT_NE(Surface().pixelColor(350, 310), Blanc);
     EXPECT_EQ(Surface().pixelColor(390, 310), Vert);
 }
@@ -352,18 +351,18 @@ TEST_F(Feuille, UneNouvelleFeuilleEnSoloGardeLeMeilleurRecord) {
     for (const auto &c : cas) {
         SCOPED_TRACE(c.trace);
         for (std::size_t r = 1; r <= 14; ++r) {
-            Jeu.Scores[r][1] = CaseVide;
-            Jeu.Scores[r][2] = CaseVide;
+            Jeu().Scores[r][1] = CaseVide;
+            Jeu().Scores[r][2] = CaseVide;
         }
-        Jeu.ListeEngages = "Paul";
-        f->VueFeuille().Tableau(false);
-        Jeu.Scores[1][1] = c.joueurAs;
-        Jeu.Scores[2][2] = c.recordAs; // on the Deux row: the whole column is taken
-        f->VueFeuille().Rempli_Tableau(1);
-        f->VueFeuille().Rempli_Tableau(2);
-        Jeu.NumTour = 14;
-        f->VueFeuille().InitTableau(false);
-        EXPECT_EQ(Jeu.NumTour, 1);
+        Jeu().ListeEngages = "Paul";
+        f->Tableau(false);
+        Jeu().Scores[1][1] = c.joueurAs;
+        Jeu().Scores[2][2] = c.recordAs; // on the Deux row: the whole column is taken
+        f->Rempli_Tableau(1);
+        f->Rempli_Tableau(2);
+        Jeu().NumTour = 14;
+        f->InitTableau(false);
+        EXPECT_EQ(Jeu().NumTour, 1);
         const bool remplace = c.joueurAs > c.recordAs;
         EXPECT_EQ(Nombre(XColonne(2), YScore), c.recordLu);
         EXPECT_EQ(Nombre(XColonne(2), LignesY[1]), remplace ? c.recordLu : "");
@@ -371,19 +370,19 @@ TEST_F(Feuille, UneNouvelleFeuilleEnSoloGardeLeMeilleurRecord) {
         // Column 1 starts the game blank, its totals included.
         for (int y : {LignesY[1], YTotal1, YScore})
             EXPECT_TRUE(CelluleBlanche(XColonne(1), y)) << y;
-        EXPECT_EQ(Jeu.Scores[1][1], CaseVide);
+        EXPECT_EQ(Jeu().Scores[1][1], CaseVide);
     }
     // Without a record column every column starts empty and is drawn blank.
-    Jeu.ListeEngages = "Ann,Bob";
-    f->VueFeuille().Tableau(false);
-    Jeu.Scores[1][1] = 5;
-    Jeu.Scores[1][2] = 6;
-    f->VueFeuille().Rempli_Tableau(1);
-    f->VueFeuille().Rempli_Tableau(2);
-    f->VueFeuille().InitTableau(false);
+    Jeu().ListeEngages = "Ann,Bob";
+    f->Tableau(false);
+    Jeu().Scores[1][1] = 5;
+    Jeu().Scores[1][2] = 6;
+    f->Rempli_Tableau(1);
+    f->Rempli_Tableau(2);
+    f->InitTableau(false);
     for (int j : {1, 2}) {
         EXPECT_TRUE(CelluleBlanche(XColonne(j), LignesY[1])) << j;
         EXPECT_TRUE(CelluleBlanche(XColonne(j), YScore)) << j;
-        EXPECT_EQ(Jeu.Totaux[static_cast<std::size_t>(j)], 0);
+        EXPECT_EQ(Jeu().Totaux[static_cast<std::size_t>(j)], 0);
     }
 }

@@ -89,9 +89,9 @@ TEST_F(FenetrePrincipale, DemarreSansFichierEtLeCreeParDefaut) {
     EXPECT_FALSE(CadreGeneral->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
     EXPECT_EQ(CadreGeneral->Timer1->Intervalle(), 50);
-    EXPECT_TRUE(Jeu.ModeQuitter);
-    EXPECT_TRUE(Jeu.MusiqueArretee);
-    EXPECT_EQ(Jeu.NumTour, 14);
+    EXPECT_TRUE(Jeu().ModeQuitter);
+    EXPECT_TRUE(Jeu().MusiqueArretee);
+    EXPECT_EQ(Jeu().NumTour, 14);
 }
 
 TEST_F(FenetrePrincipale, SeDessineCommeLeJeuLeVeut) {
@@ -231,9 +231,9 @@ TEST_F(FenetrePrincipale, LeCurseurVaAuPointDeDepartEtSeLitEnCoordonneesDeFenetr
     // Window point (380, 339) is client point (377, 316).
     EXPECT_EQ(CadreGeneral->mapFromGlobal(souris.trajet.back()), QPoint(377, 316));
     souris.position = CadreGeneral->mapToGlobal(QPoint(0, 0));
-    CadreGeneral->LitSouris();
-    EXPECT_EQ(Jeu.SourisX, 3);
-    EXPECT_EQ(Jeu.SourisY, 23);
+    const TPointFenetre lu = CadreGeneral->LitSouris();
+    EXPECT_EQ(lu.X, 3);
+    EXPECT_EQ(lu.Y, 23);
     CadreGeneral->PlaceSouris(XGobelet + BordX, YGobelet + BordY);
     EXPECT_EQ(CadreGeneral->mapFromGlobal(souris.position), QPoint(461, 305));
 }
@@ -260,8 +260,8 @@ TEST_F(FenetrePrincipale, LeCurseurDeDepartSuitLeCadreJusquAuPremierGesteDeLaPer
 
 TEST_F(FenetrePrincipale, LeGobeletAuQuatriemeLancerDonneLeMessageSansLancer) {
     Demarre();
-    Jeu.NumLancer = 4;
-    Jeu.Joueurs[1] = "Alice";
+    Jeu().NumLancer = 4;
+    Jeu().Joueurs[1] = "Alice";
     QString vu;
     PendantLaFenetre([this, &vu](QWidget *) {
         vu = CadreGeneral->Infobox()->infotexte->text();
@@ -272,38 +272,38 @@ TEST_F(FenetrePrincipale, LeGobeletAuQuatriemeLancerDonneLeMessageSansLancer) {
     EXPECT_EQ(vu, QStringLiteral("Cliquez une combinaison du tableau !"));
     EXPECT_FALSE(minuterieDuranteFenetre);
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
-    EXPECT_FALSE(Jeu.LancerEnCours);
-    EXPECT_EQ(Jeu.NumLancer, 4);
+    EXPECT_FALSE(Jeu().LancerEnCours);
+    EXPECT_EQ(Jeu().NumLancer, 4);
 }
 
 TEST_F(FenetrePrincipale, LeGobeletPendantQueYamJoueLuiPrendSaColonne) {
     Demarre();
-    Jeu.JoueurCourant = 1;
-    Jeu.Joueurs[1] = "YAM";
-    Jeu.NumLancer = 2;
-    Jeu.JeuAuto = true;
-    Jeu.EtapeOrdi = 3;
+    Jeu().JoueurCourant = 1;
+    Jeu().Joueurs[1] = "YAM";
+    Jeu().NumLancer = 2;
+    Jeu().JeuAuto = true;
+    Jeu().EtapeOrdi = 3;
     const QRect nom(80, 275, 29, 13); // the first column's name on the sheet
     const QImage avant = Vue().copy(nom);
     Clique(CadreGeneral->PixigneOK);
-    EXPECT_EQ(Jeu.Joueurs[1], "XXX");
+    EXPECT_EQ(Jeu().Joueurs[1], "XXX");
     // The column shows its new name at once, as after the question.
     EXPECT_NE(Vue().copy(nom), avant);
-    EXPECT_FALSE(Jeu.JeuAuto);
-    EXPECT_EQ(Jeu.EtapeOrdi, 1);
-    EXPECT_FALSE(Jeu.LancerEnCours);
+    EXPECT_FALSE(Jeu().JeuAuto);
+    EXPECT_EQ(Jeu().EtapeOrdi, 1);
+    EXPECT_FALSE(Jeu().LancerEnCours);
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
 }
 
 TEST_F(FenetrePrincipale, LeGobeletNeFaitRienPendantUnLancer) {
     Demarre();
-    Jeu.Joueurs[1] = "YAM";
+    Jeu().Joueurs[1] = "YAM";
     for (bool mouvement : {false, true}) {
-        Jeu.LancerEnCours = !mouvement;
-        Jeu.DesEnMouvement = mouvement;
+        Jeu().LancerEnCours = !mouvement;
+        Jeu().DesEnMouvement = mouvement;
         CadreGeneral->Timer1->Enabled(false);
         Clique(CadreGeneral->PixigneOK);
-        EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+        EXPECT_EQ(Jeu().Joueurs[1], "YAM");
         // Not even the timer is touched.
         EXPECT_FALSE(CadreGeneral->Timer1->Enabled());
     }
@@ -311,12 +311,12 @@ TEST_F(FenetrePrincipale, LeGobeletNeFaitRienPendantUnLancer) {
 
 TEST_F(FenetrePrincipale, LaBoucleSeTaitPendantLesDesEnMouvement) {
     Demarre();
-    Jeu.DesEnMouvement = true;
+    Jeu().DesEnMouvement = true;
     CadreGeneral->SurveilleMouse();
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
-    Jeu.DesEnMouvement = false;
+    Jeu().DesEnMouvement = false;
     // A person's turn: held during the computer's, the button would ask to replace it.
-    Jeu.Joueurs[Jeu.JoueurCourant] = "Alice";
+    Jeu().Joueurs[Jeu().JoueurCourant] = "Alice";
     souris.gauche = true;
     CadreGeneral->SurveilleMouse();
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
@@ -348,7 +348,7 @@ TEST_F(FenetrePrincipale, AideEtAproposArretentLaBoucleTantQuIlsSontOuverts) {
 
 TEST_F(FenetrePrincipale, QuitterEnregistrePuisDemande_AnnulerLaisseJouer) {
     Demarre();
-    Jeu.Scores[3][1] = 12;
+    Jeu().Scores[3][1] = 12;
     std::string pendant;
     PendantLaFenetre([this, &pendant](QWidget *) {
         pendant = Lit(Fichier());
@@ -370,10 +370,10 @@ TEST_F(FenetrePrincipale, QuitterEnregistrePuisDemande_AnnulerLaisseJouer) {
 TEST_F(FenetrePrincipale, UneSauvegardeRateeLeDitEtLaisseJouer) {
     Demarre();
     // A person's game: the demonstration's turns would write in the sheet between the two saves.
-    Jeu.Joueurs[1] = "Alice";
+    Jeu().Joueurs[1] = "Alice";
     const std::string avant = Lit(Fichier());
     std::filesystem::permissions(Fichier(), std::filesystem::perms::owner_read);
-    Jeu.Scores[3][1] = 12;
+    Jeu().Scores[3][1] = 12;
     QString texte;
     QRect place;
     PendantLaFenetre([this, &texte, &place](QWidget *) {

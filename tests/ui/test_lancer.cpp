@@ -81,7 +81,7 @@ class Lancer : public Banc {
         ASSERT_TRUE(CreeFenetres());
         CadreGeneral->show();
         TraiteMessages();
-        ASSERT_EQ(Jeu.Joueurs[1], "Alice");
+        ASSERT_EQ(Jeu().Joueurs[1], "Alice");
         // The sheet drew the computer's thresholds: the throws start from the list's top.
         hasard = HasardFixe(Tirages1);
     }
@@ -134,10 +134,10 @@ class Lancer : public Banc {
         return differents;
     }
     // The mat's pixels that are not green, outside the given pictures' rectangles.
-    static int TachesHors(const QImage &vue, const std::vector<QRect> &des) {
+    int TachesHors(const QImage &vue, const std::vector<QRect> &des) const {
         int taches = 0;
         for (int y = HautTapis; y < BasTapis; ++y)
-            for (int x = GaucheTapis(Jeu.NbJoueurs); x < DroiteTapis; ++x)
+            for (int x = GaucheTapis(Jeu().NbJoueurs); x < DroiteTapis; ++x)
                 if (std::none_of(des.begin(), des.end(),
                                  [x, y](const QRect &r) { return r.contains(x, y); }) &&
                     vue.pixelColor(x, y) != Vert)
@@ -146,15 +146,15 @@ class Lancer : public Banc {
     }
     static QRect RectDe(TCase a) { return {XDe(a.Colonne), YDe(a.Ligne), LargeurDe, HauteurDe}; }
     // The centre of die n's picture in window coordinates.
-    static QPoint CentreDe(int n) {
-        const TDe &d = Jeu.Des[I(n)];
+    QPoint CentreDe(int n) const {
+        const TDe &d = Jeu().Des[I(n)];
         return {XDe(d.Colonne) + 22 + BordX, YDe(d.Ligne) + 20 + BordY};
     }
     static QPoint CentreBac(int n) { return {XBac(n) + 22 + BordX, YBac + 20 + BordY}; }
 
     // What the game makes of a throw from this state and these draws: its steps that draw.
-    static std::vector<TEtapeAnimation> Prevu(const HasardFixe &h) {
-        TEtatJeu e = Jeu;
+    std::vector<TEtapeAnimation> Prevu(const HasardFixe &h) const {
+        TEtatJeu e = Jeu();
         HasardFixe copie = h;
         TAnimation a = DebutLancer(e, copie);
         std::vector<TEtapeAnimation> etapes;
@@ -170,16 +170,16 @@ class Lancer : public Banc {
         std::vector<QRect> rects;
         for (int n = 1; n <= 5; ++n) {
             SCOPED_TRACE(n);
-            const TDe &d = Jeu.Des[I(n)];
-            if (Jeu.DeDeCote[I(n)])
+            const TDe &d = Jeu().Des[I(n)];
+            if (Jeu().DeDeCote[I(n)])
                 continue;
             EXPECT_TRUE(d.Arrive);
             EXPECT_EQ(d.Colonne, d.Cible);
             const int c = d.Cible, r = d.Ligne;
-            EXPECT_EQ(Jeu.Case(c, r), CaseAncre);
-            EXPECT_EQ(Jeu.Case(c, r + 1), n);
-            EXPECT_EQ(Jeu.Case(c - 1, r), CaseSurTapis);
-            const int pose = Jeu.Case(c - 1, r + 1) - CasePose;
+            EXPECT_EQ(Jeu().Case(c, r), CaseAncre);
+            EXPECT_EQ(Jeu().Case(c, r + 1), n);
+            EXPECT_EQ(Jeu().Case(c - 1, r), CaseSurTapis);
+            const int pose = Jeu().Case(c - 1, r + 1) - CasePose;
             EXPECT_TRUE(pose == 1 || pose == 2) << pose;
             EXPECT_EQ(Differences(vue, XDe(c), YDe(r), (pose - 1) * 6 + d.Valeur - 1), 0);
             rects.push_back(RectDe({c, r}));
@@ -202,7 +202,7 @@ TEST_F(Lancer, ChaqueDeLanceArriveASaPlaceEtYEstDessinePasAPas) {
     int malDessines = 0, sansDrapeau = 0;
     std::size_t vue = 0;
     horloge.pendant = [&](double) {
-        if (!Jeu.DesEnMouvement)
+        if (!Jeu().DesEnMouvement)
             ++sansDrapeau;
         if (vue > 0) {
             const TEtapeAnimation &e = etapes[vue - 1];
@@ -222,12 +222,13 @@ TEST_F(Lancer, ChaqueDeLanceArriveASaPlaceEtYEstDessinePasAPas) {
     EXPECT_EQ(malDessines, 0);
     EXPECT_EQ(sansDrapeau, 0);
     VerifieDesPoses("après le lancer");
-    EXPECT_EQ(std::count_if(Jeu.Tapis.begin(), Jeu.Tapis.end(), [](auto v) { return v != 0; }), 20);
-    EXPECT_EQ(Jeu.NumLancer, 2);
-    EXPECT_EQ(Jeu.EtapeOrdi, 2);
-    EXPECT_FALSE(Jeu.LancerEnCours);
-    EXPECT_FALSE(Jeu.DesEnMouvement);
-    EXPECT_EQ(Jeu.VisageAffiche, 2);
+    EXPECT_EQ(std::count_if(Jeu().Tapis.begin(), Jeu().Tapis.end(), [](auto v) { return v != 0; }),
+              20);
+    EXPECT_EQ(Jeu().NumLancer, 2);
+    EXPECT_EQ(Jeu().EtapeOrdi, 2);
+    EXPECT_FALSE(Jeu().LancerEnCours);
+    EXPECT_FALSE(Jeu().DesEnMouvement);
+    EXPECT_EQ(Jeu().VisageAffiche, 2);
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
     EXPECT_FALSE(CadreGeneral->Timer1->Endormie());
 }
@@ -239,18 +240,18 @@ TEST_F(Lancer, LesDesMisDeCoteGardentFaceEtCaseEtRecoiventUnePlaceGardee) {
     for (int n : {4, 2}) {
         const QPoint p = CentreDe(n);
         Clic(p.x(), p.y());
-        ASSERT_EQ(Jeu.DeDeCote[I(n)], 1) << n;
+        ASSERT_EQ(Jeu().DeDeCote[I(n)], 1) << n;
     }
-    EXPECT_EQ(Jeu.DesEnJeu, 3);
-    const int face2 = Jeu.Des[2].Valeur, face4 = Jeu.Des[4].Valeur;
+    EXPECT_EQ(Jeu().DesEnJeu, 3);
+    const int face2 = Jeu().Des[2].Valeur, face4 = Jeu().Des[4].Valeur;
 
     hasard = HasardFixe(Tirages2);
     horloge.attentes.clear();
     Gobelet();
     EXPECT_EQ(horloge.attentes.front(), 140); // three dice moving
-    EXPECT_EQ(Jeu.NumLancer, 3);
-    EXPECT_EQ(Jeu.Des[2].Valeur, face2);
-    EXPECT_EQ(Jeu.Des[4].Valeur, face4);
+    EXPECT_EQ(Jeu().NumLancer, 3);
+    EXPECT_EQ(Jeu().Des[2].Valeur, face2);
+    EXPECT_EQ(Jeu().Des[4].Valeur, face4);
     VerifieDesPoses("second lancer");
     const QImage vue = Toile();
     EXPECT_EQ(Differences(vue, XBac(2), YBac, face2 - 1), 0);
@@ -262,24 +263,24 @@ TEST_F(Lancer, LesDesMisDeCoteGardentFaceEtCaseEtRecoiventUnePlaceGardee) {
     // Their kept places: free blocks of the visible mat, marked kept, not drawn.
     for (int n : {2, 4}) {
         SCOPED_TRACE(n);
-        const auto a = BlocDuDe(Jeu, n);
+        const auto a = BlocDuDe(Jeu(), n);
         ASSERT_TRUE(a);
         EXPECT_GE(a->Colonne, 3);
-        EXPECT_LE(a->Colonne, ColonneGardeMax(Jeu.NbJoueurs));
+        EXPECT_LE(a->Colonne, ColonneGardeMax(Jeu().NbJoueurs));
         EXPECT_GE(a->Ligne, 2);
         EXPECT_LE(a->Ligne, 9);
-        EXPECT_EQ(Jeu.Case(a->Colonne - 1, a->Ligne), CaseGardee);
+        EXPECT_EQ(Jeu().Case(a->Colonne - 1, a->Ligne), CaseGardee);
     }
-    EXPECT_EQ(Jeu.DesEnJeu, 3);
+    EXPECT_EQ(Jeu().DesEnJeu, 3);
 
     // Put back, die 2 comes flat to its kept place; taken again, it goes to its slot.
     const QPoint bac = CentreBac(2);
     Clic(bac.x(), bac.y());
-    const auto a = BlocDuDe(Jeu, 2);
+    const auto a = BlocDuDe(Jeu(), 2);
     ASSERT_TRUE(a);
-    EXPECT_EQ(Jeu.DeDeCote[2], 0);
-    EXPECT_EQ(Jeu.Case(a->Colonne - 1, a->Ligne), CaseSurTapis);
-    EXPECT_EQ(Jeu.DesEnJeu, 4);
+    EXPECT_EQ(Jeu().DeDeCote[2], 0);
+    EXPECT_EQ(Jeu().Case(a->Colonne - 1, a->Ligne), CaseSurTapis);
+    EXPECT_EQ(Jeu().DesEnJeu, 4);
     const QImage apres = Toile();
     EXPECT_EQ(Differences(apres, XDe(a->Colonne), YDe(a->Ligne), face2 - 1), 0);
     EXPECT_EQ(apres.pixelColor(XBac(2) + 22, YBac + 20), Vert);
@@ -306,7 +307,7 @@ TEST_F(Lancer, UnClicSurNImporteLaquelleDesQuatreCasesPrendLeDe) {
         SCOPED_TRACE(c.nom);
         CadreGeneral->move(CadreGeneral->pos() + c.deplacement);
         TraiteMessages();
-        const TDe d = Jeu.Des[I(c.n)];
+        const TDe d = Jeu().Des[I(c.n)];
         const int col = d.Colonne + c.dc, lig = d.Ligne + c.dr;
         // The middle of that cell, in window coordinates.
         const int x = DroiteTapis - PasGrille * col - PasGrille / 2;
@@ -315,8 +316,8 @@ TEST_F(Lancer, UnClicSurNImporteLaquelleDesQuatreCasesPrendLeDe) {
             Tenu(x, y);
         else
             Clic(x, y);
-        ASSERT_EQ(Jeu.DeDeCote[I(c.n)], 1);
-        EXPECT_EQ(Jeu.Case(d.Colonne - 1, d.Ligne), CaseGardee);
+        ASSERT_EQ(Jeu().DeDeCote[I(c.n)], 1);
+        EXPECT_EQ(Jeu().Case(d.Colonne - 1, d.Ligne), CaseGardee);
         const QImage vue = Toile();
         EXPECT_EQ(Differences(vue, XBac(c.n), YBac, d.Valeur - 1), 0);
         for (int yy = YDe(d.Ligne); yy < YDe(d.Ligne) + 41; ++yy)
@@ -325,7 +326,7 @@ TEST_F(Lancer, UnClicSurNImporteLaquelleDesQuatreCasesPrendLeDe) {
         // The button held on: the next tick finds a kept place and does nothing.
         if (c.tenu)
             Tenu(x, y);
-        EXPECT_EQ(Jeu.DesEnJeu, 5 - c.n);
+        EXPECT_EQ(Jeu().DesEnJeu, 5 - c.n);
     }
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -334,12 +335,12 @@ TEST_F(Lancer, UnClicSurNImporteLaquelleDesQuatreCasesPrendLeDe) {
             Tenu(p.x(), p.y());
         else
             Clic(p.x(), p.y());
-        const TDe &d = Jeu.Des[I(c.n)];
-        EXPECT_EQ(Jeu.DeDeCote[I(c.n)], 0);
-        EXPECT_EQ(Jeu.Case(d.Colonne - 1, d.Ligne), CaseSurTapis);
+        const TDe &d = Jeu().Des[I(c.n)];
+        EXPECT_EQ(Jeu().DeDeCote[I(c.n)], 0);
+        EXPECT_EQ(Jeu().Case(d.Colonne - 1, d.Ligne), CaseSurTapis);
         EXPECT_EQ(Differences(Toile(), XDe(d.Colonne), YDe(d.Ligne), d.Valeur - 1), 0);
     }
-    EXPECT_EQ(Jeu.DesEnJeu, 5);
+    EXPECT_EQ(Jeu().DesEnJeu, 5);
 }
 
 TEST_F(Lancer, LaRangeeDesCasesVaDe337A521) {
@@ -348,7 +349,7 @@ TEST_F(Lancer, LaRangeeDesCasesVaDe337A521) {
     for (int n : {1, 5}) {
         const QPoint p = CentreDe(n);
         Clic(p.x(), p.y());
-        ASSERT_EQ(Jeu.DeDeCote[I(n)], 1);
+        ASSERT_EQ(Jeu().DeDeCote[I(n)], 1);
     }
     struct Cas {
         int x, y;
@@ -358,14 +359,14 @@ TEST_F(Lancer, LaRangeeDesCasesVaDe337A521) {
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        const auto avant = Jeu.DeDeCote;
+        const auto avant = Jeu().DeDeCote;
         Clic(c.x, c.y);
         auto attendu = avant;
         if (c.revient)
             attendu[I(c.revient)] = 0;
-        EXPECT_EQ(Jeu.DeDeCote, attendu);
+        EXPECT_EQ(Jeu().DeDeCote, attendu);
     }
-    EXPECT_EQ(Jeu.DesEnJeu, 5);
+    EXPECT_EQ(Jeu().DesEnJeu, 5);
 }
 
 TEST_F(Lancer, CinqDesDeCoteLeGobeletDitQuIlNYEnAAucun) {
@@ -375,18 +376,18 @@ TEST_F(Lancer, CinqDesDeCoteLeGobeletDitQuIlNYEnAAucun) {
         const QPoint p = CentreDe(n);
         Clic(p.x(), p.y());
     }
-    ASSERT_EQ(Jeu.DesEnJeu, 0);
-    const auto tapis = Jeu.Tapis;
+    ASSERT_EQ(Jeu().DesEnJeu, 0);
+    const auto tapis = Jeu().Tapis;
     const QImage avant = Toile();
     horloge.attentes.clear();
     FermeLeMessage();
     Gobelet();
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Il n'y a aucun dé en jeux !")});
-    EXPECT_EQ(Jeu.NumLancer, 2);
-    EXPECT_EQ(Jeu.Tapis, tapis);
+    EXPECT_EQ(Jeu().NumLancer, 2);
+    EXPECT_EQ(Jeu().Tapis, tapis);
     EXPECT_EQ(Toile(), avant);
     EXPECT_TRUE(horloge.attentes.empty());
-    EXPECT_FALSE(Jeu.LancerEnCours);
+    EXPECT_FALSE(Jeu().LancerEnCours);
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
 }
 
@@ -397,10 +398,10 @@ TEST_F(Lancer, ApresLeTroisiemeLancerOnDoitChoisirUneLigne) {
     Gobelet();
     const QPoint de3 = CentreDe(3);
     Clic(de3.x(), de3.y());
-    ASSERT_EQ(Jeu.DeDeCote[3], 1);
+    ASSERT_EQ(Jeu().DeDeCote[3], 1);
     Gobelet();
-    ASSERT_EQ(Jeu.NumLancer, 4);
-    const TEtatJeu avant = Jeu;
+    ASSERT_EQ(Jeu().NumLancer, 4);
+    const TEtatJeu avant = Jeu();
     const QImage image = Toile();
     const QPoint de1 = CentreDe(1), bac3 = CentreBac(3);
     struct Cas {
@@ -418,16 +419,16 @@ TEST_F(Lancer, ApresLeTroisiemeLancerOnDoitChoisirUneLigne) {
         c.geste();
         EXPECT_EQ(messages,
                   std::vector<QString>{QStringLiteral("Cliquez une combinaison du tableau !")});
-        EXPECT_EQ(Jeu.Tapis, avant.Tapis);
-        EXPECT_EQ(Jeu.DeDeCote, avant.DeDeCote);
-        EXPECT_EQ(Jeu.NumLancer, 4);
+        EXPECT_EQ(Jeu().Tapis, avant.Tapis);
+        EXPECT_EQ(Jeu().DeDeCote, avant.DeDeCote);
+        EXPECT_EQ(Jeu().NumLancer, 4);
         EXPECT_EQ(Toile(), image);
     }
     // Lance itself does nothing at all.
     horloge.attentes.clear();
     CadreGeneral->Lance();
     EXPECT_TRUE(horloge.attentes.empty());
-    EXPECT_EQ(Jeu.NumLancer, 4);
+    EXPECT_EQ(Jeu().NumLancer, 4);
 }
 
 TEST_F(Lancer, LePremierLancerApresUnePartieFinieEnCommenceUneNouvelle) {
@@ -441,17 +442,17 @@ TEST_F(Lancer, LePremierLancerApresUnePartieFinieEnCommenceUneNouvelle) {
         std::string f = PartieDAlice("111111111100141501");
         f.replace(6, 3, "012");
         ASSERT_NO_FATAL_FAILURE(Demarre(f));
-        ASSERT_EQ(Jeu.NumTour, 14);
-        ASSERT_EQ(Jeu.Scores[3][1], 12);
-        Jeu.JoueurCourant = static_cast<std::uint8_t>(c.joueur);
+        ASSERT_EQ(Jeu().NumTour, 14);
+        ASSERT_EQ(Jeu().Scores[3][1], 12);
+        Jeu().JoueurCourant = static_cast<std::uint8_t>(c.joueur);
         hasard = HasardFixe(Tirages1);
         Gobelet();
-        EXPECT_EQ(Jeu.Scores[3][1], c.nouvelle ? 999 : 12);
-        EXPECT_EQ(Jeu.NumTour, c.nouvelle ? 1 : 14);
-        EXPECT_EQ(Jeu.NumLancer, 2);
-        EXPECT_EQ(Jeu.DesEnJeu, 5);
+        EXPECT_EQ(Jeu().Scores[3][1], c.nouvelle ? 999 : 12);
+        EXPECT_EQ(Jeu().NumTour, c.nouvelle ? 1 : 14);
+        EXPECT_EQ(Jeu().NumLancer, 2);
+        EXPECT_EQ(Jeu().DesEnJeu, 5);
         for (std::size_t i = 1; i <= 5; ++i)
-            EXPECT_EQ(Jeu.DeDeCote[i], 0);
+            EXPECT_EQ(Jeu().DeDeCote[i], 0);
         VerifieDesPoses("nouveau tour");
         DetruitFenetres();
     }
@@ -463,7 +464,7 @@ TEST_F(Lancer, LeLancerDeLOrdinateurMontreLeGobeletPlein) {
     ASSERT_NO_FATAL_FAILURE(Demarre());
     for (bool ordinateur : {true, false}) {
         SCOPED_TRACE(ordinateur);
-        Jeu.JeuAuto = ordinateur;
+        Jeu().JeuAuto = ordinateur;
         horloge.attentes.clear();
         std::vector<int> placesDuBouton;
         QImage pendantLeGobelet;
@@ -535,9 +536,9 @@ TEST_F(Lancer, LaCaseDeFermetureArreteLeLancerEnPleineCourse) {
     EXPECT_TRUE(Fermeture());
     EXPECT_EQ(horloge.attentes.size(), attentesALaFermeture);
     EXPECT_EQ(dessinsApres, 0);
-    EXPECT_FALSE(Jeu.DesEnMouvement);
-    EXPECT_FALSE(Jeu.LancerEnCours);
-    EXPECT_EQ(Jeu.NumLancer, 1);
+    EXPECT_FALSE(Jeu().DesEnMouvement);
+    EXPECT_FALSE(Jeu().LancerEnCours);
+    EXPECT_EQ(Jeu().NumLancer, 1);
     const bool musique = std::any_of(audio.appels.begin(), audio.appels.end(), [](const auto &a) {
         return a.genre == AudioFactice::Genre::JoueMusique;
     });
@@ -568,8 +569,8 @@ TEST_F(Lancer, LeBruitDuLancerSelonLOptionEtLaSortie) {
         SCOPED_TRACE(c.nom);
         ASSERT_NO_FATAL_FAILURE(Demarre());
         std::ofstream("ivolane.wav") << "RIFF";
-        Jeu.OptionSons = c.sons;
-        Jeu.OptionMusique = false;
+        Jeu().OptionSons = c.sons;
+        Jeu().OptionMusique = false;
         audio = AudioFactice{};
         audio.sortie = c.sortie;
         horloge.attentes.clear();
@@ -578,7 +579,6 @@ TEST_F(Lancer, LeBruitDuLancerSelonLOptionEtLaSortie) {
         EXPECT_EQ(audio.appels, c.appels);
         ASSERT_FALSE(horloge.attentes.empty());
         EXPECT_EQ(horloge.attentes.front(), c.premiereAttente);
-        EXPECT_EQ(Jeu.FichierSon, "ivolane.wav");
         VerifieDesPoses(c.nom);
         DetruitFenetres();
     }
@@ -589,26 +589,25 @@ TEST_F(Lancer, LeBruitDuLancerSelonLOptionEtLaSortie) {
 TEST_F(Lancer, LaMusiqueRepartAuPremierLancerApresSaFin) {
     ASSERT_NO_FATAL_FAILURE(Demarre());
     std::ofstream("ivolane.mid") << "MThd";
-    Jeu.OptionSons = false;
-    Jeu.OptionMusique = true;
+    Jeu().OptionSons = false;
+    Jeu().OptionMusique = true;
     const auto Departs = [this] {
         return std::count(audio.appels.begin(), audio.appels.end(),
                           AudioFactice::Appel{AudioFactice::Genre::JoueMusique, "ivolane.mid"});
     };
     Gobelet();
     EXPECT_EQ(Departs(), 1);
-    EXPECT_FALSE(Jeu.MusiqueArretee);
-    EXPECT_EQ(Jeu.FichierMusique, "ivolane.mid");
+    EXPECT_FALSE(Jeu().MusiqueArretee);
     Gobelet();
     EXPECT_EQ(Departs(), 1);
     audio.FinitMusique();
     Gobelet();
     EXPECT_EQ(Departs(), 2);
-    EXPECT_FALSE(Jeu.MusiqueArretee);
-    EXPECT_EQ(Jeu.NumLancer, 4);
+    EXPECT_FALSE(Jeu().MusiqueArretee);
+    EXPECT_EQ(Jeu().NumLancer, 4);
     // Music off: nothing starts, even ended.
-    Jeu.NumLancer = 1;
-    Jeu.OptionMusique = false;
+    Jeu().NumLancer = 1;
+    Jeu().OptionMusique = false;
     audio.FinitMusique();
     Gobelet();
     EXPECT_EQ(Departs(), 2);
@@ -623,22 +622,22 @@ TEST_F(Lancer, RangerLesDesLesMetEnFormationAPlatEtVideLesCases) {
     }
     hasard = HasardFixe(Tirages2);
     Gobelet();
-    CadreGeneral->VueTapis().Range_des();
+    RangeLesDes();
     const QImage vue = Toile();
     std::vector<QRect> rects;
     for (const TCase &a : FormationRange) {
         SCOPED_TRACE(std::to_string(a.Colonne) + "," + std::to_string(a.Ligne));
-        EXPECT_EQ(Jeu.Case(a.Colonne, a.Ligne), CaseAncre);
-        EXPECT_EQ(Jeu.Case(a.Colonne - 1, a.Ligne), CaseSurTapis);
-        EXPECT_EQ(Jeu.Case(a.Colonne - 1, a.Ligne + 1), CasePose + 1);
-        const int n = Jeu.Case(a.Colonne, a.Ligne + 1);
+        EXPECT_EQ(Jeu().Case(a.Colonne, a.Ligne), CaseAncre);
+        EXPECT_EQ(Jeu().Case(a.Colonne - 1, a.Ligne), CaseSurTapis);
+        EXPECT_EQ(Jeu().Case(a.Colonne - 1, a.Ligne + 1), CasePose + 1);
+        const int n = Jeu().Case(a.Colonne, a.Ligne + 1);
         ASSERT_TRUE(n >= 1 && n <= 5);
-        EXPECT_EQ(Differences(vue, XDe(a.Colonne), YDe(a.Ligne), Jeu.Des[I(n)].Valeur - 1), 0);
+        EXPECT_EQ(Differences(vue, XDe(a.Colonne), YDe(a.Ligne), Jeu().Des[I(n)].Valeur - 1), 0);
         rects.push_back(RectDe(a));
     }
     EXPECT_EQ(TachesHors(vue, rects), 0);
     for (std::size_t i = 1; i <= 5; ++i)
-        EXPECT_EQ(Jeu.DeDeCote[i], 0);
+        EXPECT_EQ(Jeu().DeDeCote[i], 0);
     for (int y = HautBac; y < BasBac; ++y)
         for (int x = GaucheCaseBac(1); x < DroiteTapis; ++x)
             ASSERT_EQ(vue.pixelColor(x, y), Vert) << x << "," << y;
@@ -663,8 +662,8 @@ TEST_F(Lancer, UnLancerSonoreEcritDuSonLesAutresDuSilence) {
         std::filesystem::remove("ivolane.wav");
         if (c.fichier)
             std::filesystem::copy_file(IVOLANE_SONS "/ivolane.wav", "ivolane.wav");
-        Jeu.OptionSons = c.sons;
-        Jeu.OptionMusique = false;
+        Jeu().OptionSons = c.sons;
+        Jeu().OptionMusique = false;
         hasard = HasardFixe(Tirages1);
         {
             SortieDisque sortie;
@@ -679,7 +678,7 @@ TEST_F(Lancer, UnLancerSonoreEcritDuSonLesAutresDuSilence) {
             }
         }
         ChoisirAudio(&audio);
-        EXPECT_EQ(Jeu.NumLancer, 2);
+        EXPECT_EQ(Jeu().NumLancer, 2);
         DetruitFenetres();
     }
 }
@@ -740,7 +739,7 @@ TEST_F(Lancer, UnSonQuiNeSEntendPasLaisseJouerEtLeDialogueDitPourquoi) {
             std::ofstream("ivolane.mid") << "MThd";
         }
         ASSERT_NO_FATAL_FAILURE(Demarre());
-        Jeu.OptionSons = Jeu.OptionMusique = true;
+        Jeu().OptionSons = Jeu().OptionMusique = true;
         audio = AudioFactice{};
         c.panne(audio);
         hasard = HasardFixe(Tirages1);
@@ -752,7 +751,7 @@ TEST_F(Lancer, UnSonQuiNeSEntendPasLaisseJouerEtLeDialogueDitPourquoi) {
         horloge.pendant = nullptr;
         EXPECT_FALSE(modale) << "play was interrupted";
         VerifieDesPoses(c.quoi);
-        EXPECT_EQ(Jeu.NumLancer, 2);
+        EXPECT_EQ(Jeu().NumLancer, 2);
         const VueDuDialogue vue = OuvreLesParametres(CadreGeneral);
         EXPECT_EQ(vue.probleme, QString::fromUtf8(c.probleme));
         EXPECT_EQ(vue.visible, *c.probleme != 0);

@@ -100,8 +100,8 @@ class Marque : public Banc {
 
     void Ferme(QObject *o) {
         TVue v;
-        v.joueur = Jeu.JoueurCourant;
-        v.lancer = Jeu.NumLancer;
+        v.joueur = Jeu().JoueurCourant;
+        v.lancer = Jeu().NumLancer;
         if (auto *message = qobject_cast<TInfobox *>(o)) {
             v.titre = message->windowTitle();
             v.texte = message->infotexte->text();
@@ -112,7 +112,7 @@ class Marque : public Banc {
         v.titre = CadreGeneral->Palmares()->windowTitle();
         v.palmares = CadreGeneral->Palmares()->Surface->Canvas().Image().copy();
         for (std::size_t i = 1; i <= 8; ++i)
-            v.classement[i] = Jeu.Classement[i];
+            v.classement[i] = Jeu().Classement[i];
         vues.push_back(v);
         const double avant = horloge.TempsAttendu();
         CadreGeneral->Palmares()->Pixigne1->OnClick();
@@ -121,17 +121,17 @@ class Marque : public Banc {
 
     // A new game of these players, as the parameters dialog starts it.
     void Partie(const char *roster) {
-        Jeu.ListeEngages = roster;
-        f->VueFeuille().Tableau(true);
-        NouvellePartie(Jeu);
-        f->VueFeuille().InitTableau(true);
-        f->VueFeuille().PlaceVisage();
+        Jeu().ListeEngages = roster;
+        f->Tableau(true);
+        NouvellePartie(Jeu());
+        f->InitTableau(true);
+        f->PlaceVisage();
     }
     void Des(std::initializer_list<int> faces, int lancer = 2) {
         std::size_t i = 1;
         for (int v : faces)
-            Jeu.Des[i++].Valeur = v;
-        Jeu.NumLancer = static_cast<std::uint8_t>(lancer);
+            Jeu().Des[i++].Valeur = v;
+        Jeu().NumLancer = static_cast<std::uint8_t>(lancer);
     }
     // A quick click at this point of the window (frame included), handled by the next tick.
     void Clic(int x, int y) {
@@ -178,27 +178,27 @@ TEST_F(Marque, LesBandesDesLignesEtLaColonneDuJoueurCourant) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " joueur " +
                      std::to_string(c.joueur));
         Partie("Ann,Bob");
-        Jeu.JoueurCourant = static_cast<std::uint8_t>(c.joueur);
+        Jeu().JoueurCourant = static_cast<std::uint8_t>(c.joueur);
         Des({3, 3, 3, 4, 5});
         Clic(c.x, c.y);
         EXPECT_TRUE(vues.empty());
         const int autre = 3 - c.joueur;
         for (std::size_t r = 1; r <= 14; ++r) {
-            EXPECT_EQ(Jeu.Scores[r][static_cast<std::size_t>(autre)], CaseVide) << r;
+            EXPECT_EQ(Jeu().Scores[r][static_cast<std::size_t>(autre)], CaseVide) << r;
             if (static_cast<int>(r) != c.ligne) {
-                EXPECT_EQ(Jeu.Scores[r][static_cast<std::size_t>(c.joueur)], CaseVide) << r;
+                EXPECT_EQ(Jeu().Scores[r][static_cast<std::size_t>(c.joueur)], CaseVide) << r;
             }
         }
         if (c.ligne == 0) {
-            EXPECT_EQ(Jeu.NumLancer, 2);
-            EXPECT_EQ(Jeu.JoueurCourant, c.joueur);
+            EXPECT_EQ(Jeu().NumLancer, 2);
+            EXPECT_EQ(Jeu().JoueurCourant, c.joueur);
             continue;
         }
-        Jeu.ZoneHaut = 0;
-        TEtatJeu des = Jeu;
+        TEtatJeu des = Jeu();
         const int valeur = ValeurLigne(des, c.ligne);
-        EXPECT_EQ(Jeu.Scores[static_cast<std::size_t>(c.ligne)][static_cast<std::size_t>(c.joueur)],
-                  valeur);
+        EXPECT_EQ(
+            Jeu().Scores[static_cast<std::size_t>(c.ligne)][static_cast<std::size_t>(c.joueur)],
+            valeur);
         // The value and the three totals are drawn in the scorer's column.
         EXPECT_EQ(Cellule(c.joueur, LignesY[static_cast<std::size_t>(c.ligne)]),
                   std::to_string(valeur));
@@ -208,32 +208,32 @@ TEST_F(Marque, LesBandesDesLignesEtLaColonneDuJoueurCourant) {
         EXPECT_EQ(Cellule(c.joueur, YScore), std::to_string(valeur));
         EXPECT_EQ(Cellule(autre, YScore), "");
         // The turn is over and passed on; the second player's score ends the round.
-        EXPECT_EQ(Jeu.NumLancer, 5);
-        EXPECT_EQ(Jeu.JoueurCourant, autre);
-        EXPECT_EQ(Jeu.NumTour, c.joueur == 2 ? 2 : 1);
+        EXPECT_EQ(Jeu().NumLancer, 5);
+        EXPECT_EQ(Jeu().JoueurCourant, autre);
+        EXPECT_EQ(Jeu().NumTour, c.joueur == 2 ? 2 : 1);
         // The faces area shows the next player's three faces: the new turn's state.
-        EXPECT_EQ(Jeu.VisageAffiche, 1);
+        EXPECT_EQ(Jeu().VisageAffiche, 1);
     }
 }
 
 TEST_F(Marque, UneCasePleineDemandeUneCaseVideEtNeChangeRien) {
     Partie("Ann,Bob");
-    Jeu.Scores[LigneBrelan][1] = 17;
+    Jeu().Scores[LigneBrelan][1] = 17;
     Des({6, 6, 6, 1, 2}, 3);
-    const TEtatJeu avant = Jeu;
+    const TEtatJeu avant = Jeu();
     ClicCase(LigneBrelan, 2);
     ASSERT_EQ(vues.size(), 1u);
     EXPECT_EQ(vues[0].texte, QStringLiteral("Cliquez sur une case vide !"));
-    EXPECT_EQ(Jeu.Scores, avant.Scores);
-    EXPECT_EQ(Jeu.NumLancer, 3);
-    EXPECT_EQ(Jeu.JoueurCourant, 1);
+    EXPECT_EQ(Jeu().Scores, avant.Scores);
+    EXPECT_EQ(Jeu().NumLancer, 3);
+    EXPECT_EQ(Jeu().JoueurCourant, 1);
     // The same dice may still go elsewhere.
     ClicCase(LigneChance, 1);
-    EXPECT_EQ(Jeu.Scores[LigneChance][1], 21);
+    EXPECT_EQ(Jeu().Scores[LigneChance][1], 21);
     // A scored turn takes no more clicks.
-    Jeu.JoueurCourant = 1;
+    Jeu().JoueurCourant = 1;
     ClicCase(LigneAs, 1);
-    EXPECT_EQ(Jeu.Scores[LigneAs][1], CaseVide);
+    EXPECT_EQ(Jeu().Scores[LigneAs][1], CaseVide);
     EXPECT_EQ(vues.size(), 1u);
 }
 
@@ -254,14 +254,14 @@ TEST_F(Marque, UnSecondYamDonneUnTourDePlusEtLeDitAUnePersonne) {
         SCOPED_TRACE(std::string(c.roster) + " " + std::to_string(c.bonusAvant));
         vues.clear();
         Partie(c.roster);
-        Jeu.Scores[LigneYam][1] = 50;
-        Jeu.Scores[LigneBonus][1] = c.bonusAvant;
-        Jeu.NumTour = 5;
+        Jeu().Scores[LigneYam][1] = 50;
+        Jeu().Scores[LigneBonus][1] = c.bonusAvant;
+        Jeu().NumTour = 5;
         Des({4, 4, 4, 4, 4}, 4);
         // The computer's clicks come from its own turn, not from the heartbeat's.
         souris.position = f->mapToGlobal(Case(LigneYam, 2) - QPoint(3, 23));
         f->Affiche_Score();
-        EXPECT_EQ(Jeu.Scores[LigneBonus][1], c.bonusApres);
+        EXPECT_EQ(Jeu().Scores[LigneBonus][1], c.bonusApres);
         EXPECT_EQ(Cellule(1, LignesY[LigneBonus]), std::to_string(c.bonusApres));
         EXPECT_EQ(Cellule(1, YScore), std::to_string(50 + c.bonusApres));
         if (c.message) {
@@ -272,29 +272,29 @@ TEST_F(Marque, UnSecondYamDonneUnTourDePlusEtLeDitAUnePersonne) {
         } else {
             EXPECT_TRUE(vues.empty());
         }
-        EXPECT_EQ(Jeu.JoueurCourant, 1);
-        EXPECT_EQ(Jeu.NumTour, 5);
-        EXPECT_EQ(Jeu.NumLancer, 5);
+        EXPECT_EQ(Jeu().JoueurCourant, 1);
+        EXPECT_EQ(Jeu().NumTour, 5);
+        EXPECT_EQ(Jeu().NumLancer, 5);
         // A third YAM earns nothing: the Yam row is full, and so is the bonus.
         vues.clear();
         Des({4, 4, 4, 4, 4}, 2);
         f->Affiche_Score();
         ASSERT_EQ(vues.size(), 1u);
         EXPECT_EQ(vues[0].texte, QStringLiteral("Cliquez sur une case vide !"));
-        EXPECT_EQ(Jeu.Scores[LigneBonus][1], c.bonusApres);
-        EXPECT_EQ(Jeu.NumLancer, 2);
+        EXPECT_EQ(Jeu().Scores[LigneBonus][1], c.bonusApres);
+        EXPECT_EQ(Jeu().NumLancer, 2);
     }
 }
 
 // The record column never plays: a lone player's every score starts a new round.
 TEST_F(Marque, LeTourSauteLaColonneRecord) {
     Partie("Paul");
-    ASSERT_EQ(Jeu.Joueurs[2], "TOP");
+    ASSERT_EQ(Jeu().Joueurs[2], "TOP");
     for (int tour = 1; tour <= 3; ++tour) {
         Des({2, 2, 3, 3, 3});
         ClicCase(tour, 1);
-        EXPECT_EQ(Jeu.JoueurCourant, 1);
-        EXPECT_EQ(Jeu.NumTour, tour + 1);
+        EXPECT_EQ(Jeu().JoueurCourant, 1);
+        EXPECT_EQ(Jeu().NumTour, tour + 1);
     }
     EXPECT_TRUE(vues.empty());
 }
@@ -310,33 +310,33 @@ TEST_F(Marque, LaFinDePartieMontreLePalmaresSaufEnDemonstration) {
         SCOPED_TRACE(c.roster);
         vues.clear();
         Partie(c.roster);
-        const int dernier = Jeu.Joueurs[2] == "TOP" ? 1 : 2;
+        const int dernier = Jeu().Joueurs[2] == "TOP" ? 1 : 2;
         for (std::size_t r = 1; r <= 13; ++r)
             for (std::size_t j = 1; j <= 2; ++j)
-                Jeu.Scores[r][j] = 0;
-        Jeu.Scores[LigneChance][static_cast<std::size_t>(dernier)] = CaseVide;
-        Jeu.NumTour = 13;
-        Jeu.JoueurCourant = static_cast<std::uint8_t>(dernier);
-        Jeu.JeuAuto = true;
-        Jeu.EtapeOrdi = 4;
+                Jeu().Scores[r][j] = 0;
+        Jeu().Scores[LigneChance][static_cast<std::size_t>(dernier)] = CaseVide;
+        Jeu().NumTour = 13;
+        Jeu().JoueurCourant = static_cast<std::uint8_t>(dernier);
+        Jeu().JeuAuto = true;
+        Jeu().EtapeOrdi = 4;
         Des({6, 6, 5, 5, 1});
         souris.position = f->mapToGlobal(Case(LigneChance, 1) - QPoint(3, 23));
         f->Affiche_Score();
-        EXPECT_EQ(Jeu.NumTour, 14);
-        EXPECT_EQ(Jeu.JoueurCourant, 1);
-        EXPECT_EQ(Jeu.NumLancer, 5);
+        EXPECT_EQ(Jeu().NumTour, 14);
+        EXPECT_EQ(Jeu().JoueurCourant, 1);
+        EXPECT_EQ(Jeu().NumLancer, 5);
         if (c.palmares) {
             ASSERT_EQ(vues.size(), 1u);
             EXPECT_EQ(vues[0].titre, QStringLiteral("                           Palmarès"));
             EXPECT_EQ(vues[0].classement[1], dernier);
-            EXPECT_FALSE(Jeu.JeuAuto);
-            EXPECT_EQ(Jeu.EtapeOrdi, 1);
+            EXPECT_FALSE(Jeu().JeuAuto);
+            EXPECT_EQ(Jeu().EtapeOrdi, 1);
             EXPECT_FALSE(CadreGeneral->Palmares()->isVisible());
         } else {
             EXPECT_TRUE(vues.empty());
         }
         // The faces area was drawn for the next game's first turn.
-        EXPECT_EQ(Jeu.VisageAffiche, 1);
+        EXPECT_EQ(Jeu().VisageAffiche, 1);
     }
 }
 
@@ -360,17 +360,17 @@ TEST_F(Marque, UnePartieEntiereADeuxJusquAuPalmares) {
     int messages = 0;
     for (int tour = 1; tour <= 13; ++tour) {
         SCOPED_TRACE(tour);
-        ASSERT_EQ(Jeu.NumTour, tour);
+        ASSERT_EQ(Jeu().NumTour, tour);
         // Ann, once or twice (the extra turn of her second YAM).
         do {
-            ASSERT_EQ(Jeu.JoueurCourant, 1);
+            ASSERT_EQ(Jeu().JoueurCourant, 1);
             const Coup &c = ann[coupAnn++];
             Des({c.des[0], c.des[1], c.des[2], c.des[3], c.des[4]});
             // Her clicks land in Bob's column half the time: the score is hers all the same.
             ClicCase(c.ligne, 1 + static_cast<int>(coupAnn % 2));
-        } while (Jeu.JoueurCourant == 1 && Jeu.NumTour == tour);
+        } while (Jeu().JoueurCourant == 1 && Jeu().NumTour == tour);
         // Bob: every row in order, with the same dice.
-        ASSERT_EQ(Jeu.JoueurCourant, 2);
+        ASSERT_EQ(Jeu().JoueurCourant, 2);
         Des({1, 2, 3, 4, 6}, 2 + tour % 3);
         ClicCase(tour, 2);
         if (tour == 2) {
@@ -384,8 +384,8 @@ TEST_F(Marque, UnePartieEntiereADeuxJusquAuPalmares) {
     }
     EXPECT_EQ(coupAnn, ann.size());
     // Ann: 105 above, bonus 30 + 50, 235 below; Bob: 16 above and 46 below.
-    EXPECT_EQ(Jeu.Totaux[1], 420);
-    EXPECT_EQ(Jeu.Totaux[2], 62);
+    EXPECT_EQ(Jeu().Totaux[1], 420);
+    EXPECT_EQ(Jeu().Totaux[2], 62);
     EXPECT_EQ(Cellule(1, YTotal1), "105");
     EXPECT_EQ(Cellule(1, LignesY[LigneBonus]), "80");
     EXPECT_EQ(Cellule(1, YTotal2), "235");
@@ -407,11 +407,11 @@ TEST_F(Marque, UnePartieEntiereADeuxJusquAuPalmares) {
               "");
     // 420: praised for two seconds before the window closed.
     EXPECT_EQ(attenteFelicitations, 2000);
-    EXPECT_EQ(Jeu.NumTour, 14);
-    EXPECT_EQ(Jeu.JoueurCourant, 1);
-    EXPECT_EQ(Jeu.NumLancer, 5);
-    EXPECT_EQ(Jeu.EtapeOrdi, 1);
-    EXPECT_FALSE(Jeu.JeuAuto);
+    EXPECT_EQ(Jeu().NumTour, 14);
+    EXPECT_EQ(Jeu().JoueurCourant, 1);
+    EXPECT_EQ(Jeu().NumLancer, 5);
+    EXPECT_EQ(Jeu().EtapeOrdi, 1);
+    EXPECT_FALSE(Jeu().JeuAuto);
     // The game is over: a click on the sheet does nothing until the next throw.
     ClicCase(LigneAs, 1);
     EXPECT_EQ(vues.size(), static_cast<std::size_t>(messages + 1));
@@ -438,10 +438,10 @@ class Palmares_ : public Marque {
 
 TEST_F(Palmares_, LesPlacesLesNomsEnEntierEtLesTotaux) {
     Partie("Alexandrine Dupont,Bob,Cid");
-    Jeu.Totaux[1] = 150;
-    Jeu.Totaux[2] = 210;
-    Jeu.Totaux[3] = 0;
-    ClasseJoueurs(Jeu);
+    Jeu().Totaux[1] = 150;
+    Jeu().Totaux[2] = 210;
+    Jeu().Totaux[3] = 0;
+    ClasseJoueurs(Jeu());
     CadreGeneral->Palmares()->Affiche_Palmares();
     const QImage s =
         CadreGeneral->Palmares()->Surface->Canvas().Image().convertToFormat(QImage::Format_RGB32);
@@ -471,9 +471,9 @@ TEST_F(Palmares_, LesPlacesLesNomsEnEntierEtLesTotaux) {
     EXPECT_EQ(Encre(s, 1, 80, 230), 0);
     // A shorter game afterwards lists only its own players.
     Partie("Zoe");
-    Jeu.Totaux[1] = 7;
-    Jeu.Totaux[2] = 0;
-    ClasseJoueurs(Jeu);
+    Jeu().Totaux[1] = 7;
+    Jeu().Totaux[2] = 0;
+    ClasseJoueurs(Jeu());
     CadreGeneral->Palmares()->Affiche_Palmares();
     const QImage t =
         CadreGeneral->Palmares()->Surface->Canvas().Image().convertToFormat(QImage::Format_RGB32);
@@ -500,9 +500,9 @@ TEST_F(Palmares_, LesFelicitationsDeuxSecondesPourTroisCentsEtPlus) {
     for (const auto &c : cas) {
         SCOPED_TRACE(std::string(c.roster) + " " + std::to_string(c.t1));
         Partie(c.roster);
-        Jeu.Totaux[1] = c.t1;
-        Jeu.Totaux[2] = c.t2;
-        ClasseJoueurs(Jeu);
+        Jeu().Totaux[1] = c.t1;
+        Jeu().Totaux[2] = c.t2;
+        ClasseJoueurs(Jeu());
         CadreGeneral->Palmares()->Affiche_Palmares();
         bool ouverte = false;
         QTimer::singleShot(0, [&] { ouverte = CadreGeneral->Palmares()->isVisible(); });
@@ -534,8 +534,8 @@ TEST_F(Palmares_, LesFelicitationsDeuxSecondesPourTroisCentsEtPlus) {
 // Escape and the desktop's close request do what the OK button does.
 TEST_F(Palmares_, EchapFermeCommeLeBoutonOK) {
     Partie("Ann,Bob");
-    Jeu.Totaux[1] = 310;
-    ClasseJoueurs(Jeu);
+    Jeu().Totaux[1] = 310;
+    ClasseJoueurs(Jeu());
     qApp->removeEventFilter(&guetteur);
     for (const bool parEchap : {true, false}) {
         QTimer::singleShot(0, [&] {

@@ -44,11 +44,11 @@ class Ordi : public Banc {
         ASSERT_NO_FATAL_FAILURE(OuvreFenetres());
         // The demonstration's roster as the game reads it, its first turn after one throw:
         // five dice on the mat, none aside.
-        Jeu.ListeEngages = "YAM";
-        CadreGeneral->VueFeuille().Tableau(true);
-        NouvellePartie(Jeu);
-        CadreGeneral->VueFeuille().InitTableau(true);
-        ASSERT_EQ(Jeu.Joueurs[1], "YAM");
+        Jeu().ListeEngages = "YAM";
+        CadreGeneral->Tableau(true);
+        NouvellePartie(Jeu());
+        CadreGeneral->InitTableau(true);
+        ASSERT_EQ(Jeu().Joueurs[1], "YAM");
         ApresUnLancer();
         souris.position = Ecran({380, 339});
         souris.trajet.clear();
@@ -56,12 +56,12 @@ class Ordi : public Banc {
 
     // The first column's turn after its first throw: five dice on the mat, none aside.
     void ApresUnLancer() const {
-        Jeu.JoueurCourant = 1;
-        Jeu.NumLancer = 2;
-        Jeu.DesEnJeu = 5;
+        Jeu().JoueurCourant = 1;
+        Jeu().NumLancer = 2;
+        Jeu().DesEnJeu = 5;
         for (std::size_t i = 1; i <= 5; ++i)
-            Jeu.Des[i].Valeur = static_cast<std::int32_t>(i);
-        CadreGeneral->VueTapis().Range_des();
+            Jeu().Des[i].Valeur = static_cast<std::int32_t>(i);
+        RangeLesDes();
     }
 
     QPoint Ecran(TPointFenetre p) const {
@@ -135,29 +135,29 @@ TEST_F(Ordi, ChaqueEtapeGlisseVersSaCibleEtDonneLaSuivante) {
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom + " " + std::to_string(c.etape));
         ApresUnLancer();
-        Jeu.Joueurs[1] = c.nom;
-        Jeu.EtapeOrdi = c.etape;
-        Jeu.LigneChoisie = c.ligne;
-        Jeu.JeuAuto = false;
+        Jeu().Joueurs[1] = c.nom;
+        Jeu().EtapeOrdi = c.etape;
+        Jeu().LigneChoisie = c.ligne;
+        Jeu().JeuAuto = false;
         souris.position = Ecran(Depart);
         souris.trajet.clear();
         CadreGeneral->Ordinateur();
         EXPECT_EQ(Trajet(), Glisses(Depart, c.cibles));
-        EXPECT_NE(std::find(c.suites.begin(), c.suites.end(), Jeu.EtapeOrdi), c.suites.end())
-            << Jeu.EtapeOrdi;
-        EXPECT_EQ(Jeu.JeuAuto, c.auto_);
-        EXPECT_EQ(Jeu.Joueurs[1], c.nom);
+        EXPECT_NE(std::find(c.suites.begin(), c.suites.end(), Jeu().EtapeOrdi), c.suites.end())
+            << Jeu().EtapeOrdi;
+        EXPECT_EQ(Jeu().JeuAuto, c.auto_);
+        EXPECT_EQ(Jeu().Joueurs[1], c.nom);
     }
 }
 
 // Glides end within 4 pixels of their targets, on the side they come from, and the pointer
 // is put at the window's place of this pass, wherever the window has moved meanwhile.
 TEST_F(Ordi, LaGlisseSArreteDansLaBandeEtSuitLaFenetre) {
-    Jeu.JeuAuto = true;
+    Jeu().JeuAuto = true;
     for (auto [depart, fin] : {std::pair{TPointFenetre{300, 341}, TPointFenetre{500, 341}},
                                std::pair{TPointFenetre{520, 341}, TPointFenetre{504, 341}}}) {
         souris.position = Ecran(depart);
-        CadreGeneral->Deplace_Mouse(500, 341);
+        CadreGeneral->PiloteOrdi().Deplace_Mouse(500, 341);
         EXPECT_EQ(Fenetre(souris.position), fin);
     }
     // The window moves in the middle of a glide: the rest of the glide follows it.
@@ -171,27 +171,27 @@ TEST_F(Ordi, LaGlisseSArreteDansLaBandeEtSuitLaFenetre) {
             QTimer::singleShot(0, bouge);
     };
     QTimer::singleShot(0, bouge);
-    CadreGeneral->Deplace_Mouse(400, 200);
+    CadreGeneral->PiloteOrdi().Deplace_Mouse(400, 200);
     TraiteMessages();
     EXPECT_EQ(Fenetre(souris.position), (TPointFenetre{400, 200}));
 }
 
 // The test clock lets every pass of a glide take its share of time, without waiting for it.
 TEST_F(Ordi, UneGlissePrendSonTempsPasseParPasse) {
-    Jeu.JeuAuto = true;
+    Jeu().JeuAuto = true;
     souris.position = Ecran({0, 341});
     const double avant = horloge.TempsAttendu();
-    CadreGeneral->Deplace_Mouse(500, 341);
+    CadreGeneral->PiloteOrdi().Deplace_Mouse(500, 341);
     EXPECT_GE(horloge.TempsAttendu() - avant, static_cast<double>(souris.trajet.size()));
 }
 
 // The pace is the clock's, not the machine's: 500 pixels take half a second to three quarters,
 // the pointer put at every pass of the path all the same.
 TEST_F(Ordi, UneGlisseDe500PixelsDureDUneDemiSecondeATroisQuarts) {
-    Jeu.JeuAuto = true;
+    Jeu().JeuAuto = true;
     souris.position = Ecran({0, 341});
     const double avant = horloge.TempsAttendu();
-    CadreGeneral->Deplace_Mouse(500, 341);
+    CadreGeneral->PiloteOrdi().Deplace_Mouse(500, 341);
     const double duree = horloge.TempsAttendu() - avant;
     EXPECT_GE(duree, 500);
     EXPECT_LE(duree, 750);
@@ -216,11 +216,11 @@ TEST_F(Ordi, LeBoutonPendantLaGlisseDemandeDeRemplacerYam) {
     for (const Cas &c : cas) {
         SCOPED_TRACE(std::to_string(c.oui) + std::to_string(c.clicRapide) +
                      std::to_string(c.etape));
-        Jeu.Joueurs[1] = "YAM";
-        Jeu.EtapeOrdi = c.etape;
-        Jeu.LigneChoisie = c.ligne;
-        Jeu.JeuAuto = false;
-        Jeu.ModeQuitter = true;
+        Jeu().Joueurs[1] = "YAM";
+        Jeu().EtapeOrdi = c.etape;
+        Jeu().LigneChoisie = c.ligne;
+        Jeu().JeuAuto = false;
+        Jeu().ModeQuitter = true;
         souris.position = Ecran(Depart);
         if (c.clicRapide)
             souris.NoteAppui(Ecran({200, 100}));
@@ -236,11 +236,11 @@ TEST_F(Ordi, LeBoutonPendantLaGlisseDemandeDeRemplacerYam) {
         });
         CadreGeneral->Ordinateur();
         EXPECT_EQ(ouverte, CadreGeneral->QuitterBox1());
-        EXPECT_TRUE(Jeu.ModeQuitter);
+        EXPECT_TRUE(Jeu().ModeQuitter);
         EXPECT_FALSE(Fermeture());
-        EXPECT_EQ(Jeu.Joueurs[1], c.nom);
-        EXPECT_EQ(Jeu.EtapeOrdi, c.suite);
-        EXPECT_EQ(Jeu.JeuAuto, c.auto_);
+        EXPECT_EQ(Jeu().Joueurs[1], c.nom);
+        EXPECT_EQ(Jeu().EtapeOrdi, c.suite);
+        EXPECT_EQ(Jeu().JeuAuto, c.auto_);
         EXPECT_FALSE(souris.AppuisEnAttente());
         if (!c.oui) { // the glide carried on to its target
             EXPECT_EQ(Fenetre(souris.position),
@@ -254,10 +254,10 @@ TEST_F(Ordi, LeBoutonPendantLaGlisseDemandeDeRemplacerYam) {
 TEST_F(Ordi, LeGobeletOuUneNouvellePartiePendantLaPauseArretentLOrdinateur) {
     for (bool gobelet : {true, false}) {
         SCOPED_TRACE(gobelet);
-        Jeu.Joueurs[1] = "YAM";
-        Jeu.EtapeOrdi = 2;
-        Jeu.JeuAuto = false;
-        Jeu.NumLancer = 2;
+        Jeu().Joueurs[1] = "YAM";
+        Jeu().EtapeOrdi = 2;
+        Jeu().JeuAuto = false;
+        Jeu().NumLancer = 2;
         bool aide = false;
         std::function<void()> geste = [&] {
             // Wait for the pause of the thought, under the help cursor.
@@ -270,17 +270,17 @@ TEST_F(Ordi, LeGobeletOuUneNouvellePartiePendantLaPauseArretentLOrdinateur) {
                 Clique(CadreGeneral->PixigneOK);
             } else {
                 // What the parameters dialog does to start a new game.
-                Jeu.EtapeOrdi = 1;
-                Jeu.JeuAuto = false;
+                Jeu().EtapeOrdi = 1;
+                Jeu().JeuAuto = false;
             }
         };
         Pendant(geste);
         CadreGeneral->SurveilleMouse();
         EXPECT_TRUE(aide);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(Jeu.Joueurs[1], gobelet ? "XXX" : "YAM");
-        EXPECT_EQ(Jeu.EtapeOrdi, 1);
-        EXPECT_FALSE(Jeu.JeuAuto);
+        EXPECT_EQ(Jeu().Joueurs[1], gobelet ? "XXX" : "YAM");
+        EXPECT_EQ(Jeu().EtapeOrdi, 1);
+        EXPECT_FALSE(Jeu().JeuAuto);
     }
 }
 
@@ -290,24 +290,24 @@ TEST_F(Ordi, MouvementVaSurLeDeOuLaCaseDeChaqueDeADeplacer) {
     // Dice 1 and 2 aside in their kept places, 3, 4 and 5 on the mat.
     const TCase ancres[] = {{3, 1}, {8, 3}, {12, 5}, {20, 7}, {26, 2}};
     auto prepare = [&](std::array<int, 5> valeurs, std::array<int, 5> voeux) {
-        Jeu.Tapis.fill(CaseLibre);
+        Jeu().Tapis.fill(CaseLibre);
         for (int n = 1; n <= 5; ++n) {
             const auto i = static_cast<std::size_t>(n);
             const bool cote = n <= 2;
-            EcritBloc(Jeu, ancres[n - 1], n, cote ? CaseGardee : CaseSurTapis, 1);
-            Jeu.DeDeCote[i] = cote;
-            Jeu.Des[i].Valeur = valeurs[i - 1];
-            Jeu.DesAGarder[i] = static_cast<std::uint8_t>(voeux[i - 1]);
+            EcritBloc(Jeu(), ancres[n - 1], n, cote ? CaseGardee : CaseSurTapis, 1);
+            Jeu().DeDeCote[i] = cote;
+            Jeu().Des[i].Valeur = valeurs[i - 1];
+            Jeu().DesAGarder[i] = static_cast<std::uint8_t>(voeux[i - 1]);
         }
-        Jeu.DesEnJeu = 3;
-        Jeu.JeuAuto = true;
+        Jeu().DesEnJeu = 3;
+        Jeu().JeuAuto = true;
         souris.position = Ecran(Depart);
         souris.trajet.clear();
     };
 
     // Die 1 back, die 4 aside; 2 stays aside, 3 and 5 on the mat.
     prepare({1, 2, 3, 4, 5}, {0, 1, 0, 1, 0});
-    CadreGeneral->Mouvement();
+    CadreGeneral->PiloteOrdi().Mouvement();
     const TCase a4 = ancres[3];
     const std::vector<TPointFenetre> attendu =
         Glisses(Depart, {CibleBac(1), CibleDe(a4.Colonne, a4.Ligne)});
@@ -318,24 +318,24 @@ TEST_F(Ordi, MouvementVaSurLeDeOuLaCaseDeChaqueDeADeplacer) {
     // Where each glide stopped, the click's own reading finds the die to move.
     const TPointFenetre surBac = Glisses(Depart, {CibleBac(1)}).back();
     EXPECT_EQ(PlaceDuBac(surBac.X, surBac.Y), 1);
-    const std::optional<TDeSurTapis> de = DeSousPointeur(Jeu, attendu.back().X, attendu.back().Y);
+    const std::optional<TDeSurTapis> de = DeSousPointeur(Jeu(), attendu.back().X, attendu.back().Y);
     ASSERT_TRUE(de);
     EXPECT_EQ(de->n, 4);
     // And the last read of the pointer was at that stop.
-    EXPECT_EQ((TPointFenetre{Jeu.SourisX, Jeu.SourisY}), Fenetre(souris.position));
+    EXPECT_EQ(CadreGeneral->PointLu(), Fenetre(souris.position));
 
     // Die 1 (a 6) aside wished thrown, die 3 (a 6) on the mat wished kept: they trade wishes
     // and nothing moves.
     prepare({6, 2, 6, 4, 5}, {0, 1, 1, 0, 0});
-    CadreGeneral->Mouvement();
+    CadreGeneral->PiloteOrdi().Mouvement();
     EXPECT_TRUE(souris.trajet.empty());
-    EXPECT_EQ(Jeu.DesAGarder[1], 1);
-    EXPECT_EQ(Jeu.DesAGarder[3], 0);
+    EXPECT_EQ(Jeu().DesAGarder[1], 1);
+    EXPECT_EQ(Jeu().DesAGarder[3], 0);
 
     // Taken over during the first glide: nothing more moves.
     prepare({1, 2, 3, 4, 5}, {0, 1, 0, 1, 0});
-    Pendant([] { Jeu.JeuAuto = false; });
-    CadreGeneral->Mouvement();
+    Pendant([this] { Jeu().JeuAuto = false; });
+    CadreGeneral->PiloteOrdi().Mouvement();
     EXPECT_EQ(Fenetre(souris.trajet.back()), Glisses(Depart, {CibleBac(1)}).front());
 }
 
@@ -343,22 +343,22 @@ TEST_F(Ordi, MouvementVaSurLeDeOuLaCaseDeChaqueDeADeplacer) {
 TEST_F(Ordi, LesMouvementsInterrompusReprennentParLaReflexionOuLeLancer) {
     for (bool nouvellePartie : {false, true}) {
         SCOPED_TRACE(nouvellePartie);
-        Jeu.Tapis.fill(CaseLibre);
-        EcritBloc(Jeu, {10, 4}, 3, CaseSurTapis, 1);
-        Jeu.DeDeCote.remplir(0);
-        Jeu.DesAGarder.remplir(0);
-        Jeu.DesAGarder[3] = 1;
-        Jeu.EtapeOrdi = 3;
-        Jeu.JeuAuto = false;
+        Jeu().Tapis.fill(CaseLibre);
+        EcritBloc(Jeu(), {10, 4}, 3, CaseSurTapis, 1);
+        Jeu().DeDeCote.remplir(0);
+        Jeu().DesAGarder.remplir(0);
+        Jeu().DesAGarder[3] = 1;
+        Jeu().EtapeOrdi = 3;
+        Jeu().JeuAuto = false;
         souris.position = Ecran(Depart);
         Pendant([&] {
-            Jeu.JeuAuto = false;
+            Jeu().JeuAuto = false;
             if (nouvellePartie)
-                Jeu.EtapeOrdi = 1;
+                Jeu().EtapeOrdi = 1;
         });
         CadreGeneral->Ordinateur();
-        EXPECT_EQ(Jeu.EtapeOrdi, nouvellePartie ? 1 : 2);
-        EXPECT_FALSE(Jeu.JeuAuto);
+        EXPECT_EQ(Jeu().EtapeOrdi, nouvellePartie ? 1 : 2);
+        EXPECT_FALSE(Jeu().JeuAuto);
     }
 }
 
@@ -367,13 +367,13 @@ TEST_F(Ordi, LesMouvementsInterrompusReprennentParLaReflexionOuLeLancer) {
 TEST_F(Ordi, UnBureauQuiRefuseDeBougerLePointeurVoitCeluiDeLOrdinateur) {
     souris.refuse = true;
     souris.position = Ecran(Depart);
-    Jeu.EtapeOrdi = 1;
+    Jeu().EtapeOrdi = 1;
     CadreGeneral->Ordinateur();
     EXPECT_TRUE(souris.trajet.empty());
     // Refused once, the real pointer is left alone from then on.
     EXPECT_EQ(souris.refuses.size(), 1u);
     EXPECT_EQ(souris.refuses.front(), Ecran(Glisses(Depart, {CibleGobelet}).front()));
-    ASSERT_EQ(Jeu.EtapeOrdi, 2);
+    ASSERT_EQ(Jeu().EtapeOrdi, 2);
     QLabel *fleche = Fleche();
     ASSERT_NE(fleche, nullptr);
     EXPECT_TRUE(fleche->isVisible());
@@ -381,45 +381,45 @@ TEST_F(Ordi, UnBureauQuiRefuseDeBougerLePointeurVoitCeluiDeLOrdinateur) {
     const TPointFenetre gobelet = Glisses(Depart, {CibleGobelet}).back();
     EXPECT_EQ(bout, QPoint(gobelet.X, gobelet.Y));
     CadreGeneral->LitSouris();
-    EXPECT_EQ(QPoint(Jeu.SourisX, Jeu.SourisY), bout);
+    EXPECT_EQ(QPoint(CadreGeneral->PointLu().X, CadreGeneral->PointLu().Y), bout);
 
     // The next glide starts where the computer's pointer stands.
-    Jeu.EtapeOrdi = 4;
-    Jeu.LigneChoisie = 9;
+    Jeu().EtapeOrdi = 4;
+    Jeu().LigneChoisie = 9;
     CadreGeneral->Ordinateur();
     const TPointFenetre cellule = Glisses(gobelet, {CibleFeuille(9, 1)}).back();
     CadreGeneral->LitSouris();
-    EXPECT_EQ((TPointFenetre{Jeu.SourisX, Jeu.SourisY}), cellule);
-    EXPECT_EQ(Jeu.EtapeOrdi, 5);
+    EXPECT_EQ(CadreGeneral->PointLu(), cellule);
+    EXPECT_EQ(Jeu().EtapeOrdi, 5);
 
     // The turn over, the person's pointer is the real one again, and so are their clicks.
     CadreGeneral->Ordinateur();
-    EXPECT_FALSE(Jeu.JeuAuto);
+    EXPECT_FALSE(Jeu().JeuAuto);
     EXPECT_FALSE(fleche->isVisible());
     CadreGeneral->LitSouris();
-    EXPECT_EQ((TPointFenetre{Jeu.SourisX, Jeu.SourisY}), Depart);
+    EXPECT_EQ(CadreGeneral->PointLu(), Depart);
 }
 
 // Aims that keep missing (here a hand on the mouse pulls the pointer off the sheet as soon as
 // each glide has put it on its cell, so no score is ever written) end with the column handed
 // to the person instead of a computer that plays on for ever.
 TEST_F(Ordi, UnTourQuiNeMarqueJamaisFinitParRendreLaColonne) {
-    Jeu.NumLancer = 4; // three throws made: the computer must score
-    Jeu.EtapeOrdi = 1;
+    Jeu().NumLancer = 4; // three throws made: the computer must score
+    Jeu().EtapeOrdi = 1;
     QTimer main;
     QObject::connect(&main, &QTimer::timeout, [this] { souris.position = Ecran(Depart); });
     main.start(0);
     int tops = 0;
-    while (Jeu.Joueurs[1] == "YAM" && tops < 1000) {
+    while (Jeu().Joueurs[1] == "YAM" && tops < 1000) {
         CadreGeneral->SurveilleMouse();
         ++tops;
     }
     main.stop();
     for (std::size_t ligne = 1; ligne <= 14; ++ligne)
-        EXPECT_EQ(Jeu.Scores[ligne][1], CaseVide) << ligne;
-    EXPECT_EQ(Jeu.Joueurs[1], "XXX");
-    EXPECT_FALSE(Jeu.JeuAuto);
-    EXPECT_EQ(Jeu.EtapeOrdi, 1);
+        EXPECT_EQ(Jeu().Scores[ligne][1], CaseVide) << ligne;
+    EXPECT_EQ(Jeu().Joueurs[1], "XXX");
+    EXPECT_FALSE(Jeu().JeuAuto);
+    EXPECT_EQ(Jeu().EtapeOrdi, 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -431,7 +431,7 @@ class SourisTemoin final : public ISouris {
   public:
     QPoint Position() override {
         Constate();
-        avant = Jeu;
+        avant = cadre->Jeu();
         lu = position;
         return position;
     }
@@ -449,8 +449,9 @@ class SourisTemoin final : public ISouris {
         const TPointFenetre p = Fenetre(*lu);
         // A throw counts one more; the first of a turn comes after 5, the turn passed on. A
         // new game's 1 is no throw.
-        const bool lance = (Jeu.NumLancer == avant.NumLancer + 1 && Jeu.NumLancer != 5) ||
-                           (avant.NumLancer == 5 && Jeu.NumLancer == 2);
+        const bool lance =
+            (cadre->Jeu().NumLancer == avant.NumLancer + 1 && cadre->Jeu().NumLancer != 5) ||
+            (avant.NumLancer == 5 && cadre->Jeu().NumLancer == 2);
         if (lance) {
             ++lancers;
             Note('L');
@@ -461,15 +462,15 @@ class SourisTemoin final : public ISouris {
             return;
         }
         // A turn passed on empties the slots for the next player: no die was moved.
-        for (std::size_t i = 1; i <= 5 && Jeu.NumLancer == avant.NumLancer; ++i) {
-            if (!avant.DeDeCote[i] && Jeu.DeDeCote[i]) {
+        for (std::size_t i = 1; i <= 5 && cadre->Jeu().NumLancer == avant.NumLancer; ++i) {
+            if (!avant.DeDeCote[i] && cadre->Jeu().DeDeCote[i]) {
                 ++effaces;
                 Note('E');
                 const std::optional<TDeSurTapis> de = DeSousPointeur(avant, p.X, p.Y);
                 EXPECT_TRUE(de && de->n == static_cast<int>(i))
                     << "die " << i << " set aside from " << p.X << "," << p.Y;
             }
-            if (avant.DeDeCote[i] && !Jeu.DeDeCote[i]) {
+            if (avant.DeDeCote[i] && !cadre->Jeu().DeDeCote[i]) {
                 ++reposes;
                 Note('R');
                 EXPECT_EQ(PlaceDuBac(p.X, p.Y), std::optional<int>(static_cast<int>(i)))
@@ -482,7 +483,7 @@ class SourisTemoin final : public ISouris {
         const auto j = static_cast<std::size_t>(joueur);
         std::vector<int> ecrites;
         for (std::size_t l = 1; l <= 14; ++l)
-            if (avant.Scores[l][j] == CaseVide && Jeu.Scores[l][j] != CaseVide)
+            if (avant.Scores[l][j] == CaseVide && cadre->Jeu().Scores[l][j] != CaseVide)
                 ecrites.push_back(static_cast<int>(l));
         if (ecrites.empty())
             return;
@@ -527,31 +528,31 @@ TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
     FermeurAutomatique fermeur;
     qApp->installEventFilter(&fermeur);
 
-    Jeu.ListeEngages = "YAM";
-    CadreGeneral->VueFeuille().Tableau(true);
-    NouvellePartie(Jeu);
-    CadreGeneral->VueFeuille().InitTableau(true);
-    ASSERT_TRUE(EstDemonstration(Jeu));
+    Jeu().ListeEngages = "YAM";
+    CadreGeneral->Tableau(true);
+    NouvellePartie(Jeu());
+    CadreGeneral->InitTableau(true);
+    ASSERT_TRUE(EstDemonstration(Jeu()));
     // TOP's record, a poor one the first game should beat.
     for (std::size_t l = 1; l <= 13; ++l)
-        Jeu.Scores[l][2] = 0;
-    CalculeTotaux(Jeu, 2);
-    CadreGeneral->VueFeuille().PlaceVisage();
+        Jeu().Scores[l][2] = 0;
+    CalculeTotaux(Jeu(), 2);
+    CadreGeneral->PlaceVisage();
 
     int tops = 0;
     bool nouvellePartie = false;
     std::int32_t lancersApres = 0;
     while (tops < 400 && lancersApres < 2) {
-        const TEtatJeu avant = Jeu;
+        const TEtatJeu avant = Jeu();
         const int lancers = temoin.lancers;
         CadreGeneral->SurveilleMouse();
         ++tops;
-        if (Jeu.NumTour < avant.NumTour) {
+        if (Jeu().NumTour < avant.NumTour) {
             // A new sheet: TOP has kept the better of the two.
             nouvellePartie = true;
             const std::size_t meilleure = avant.Totaux[2] < avant.Totaux[1] ? 1 : 2;
             for (std::size_t l = 1; l <= LigneBonus; ++l)
-                EXPECT_EQ(Jeu.Scores[l][2], avant.Scores[l][meilleure]) << l;
+                EXPECT_EQ(Jeu().Scores[l][2], avant.Scores[l][meilleure]) << l;
         }
         if (nouvellePartie)
             lancersApres += temoin.lancers - lancers;
@@ -565,7 +566,7 @@ TEST_F(Ordi, LaDemonstrationJoueUnePartieEntiereEtEnCommenceUneAutre) {
     EXPECT_GE(temoin.marques, 13);
     EXPECT_GE(temoin.lancers, 13);
     EXPECT_GT(temoin.effaces, 0);
-    EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+    EXPECT_EQ(Jeu().Joueurs[1], "YAM");
 }
 
 // Two computer columns: the second scores the game's last cell, the hall of fame shows and is
@@ -578,33 +579,29 @@ TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
     CadreGeneral->Timer1->Enabled(false);
     FermeurAutomatique fermeur;
     bool derniereEcrite = false;
-    fermeur.auPalmares = [&] { derniereEcrite = Jeu.Scores[13][2] != CaseVide; };
+    fermeur.auPalmares = [&] { derniereEcrite = Jeu().Scores[13][2] != CaseVide; };
     qApp->installEventFilter(&fermeur);
 
-    Jeu.ListeEngages = "YAM,YAM";
-    CadreGeneral->VueFeuille().Tableau(true);
-    NouvellePartie(Jeu);
-    CadreGeneral->VueFeuille().InitTableau(true);
-    ASSERT_EQ(Jeu.NbJoueurs, 2);
-    ASSERT_FALSE(EstDemonstration(Jeu));
+    Jeu().ListeEngages = "YAM,YAM";
+    CadreGeneral->Tableau(true);
+    NouvellePartie(Jeu());
+    CadreGeneral->InitTableau(true);
+    ASSERT_EQ(Jeu().NbJoueurs, 2);
+    ASSERT_FALSE(EstDemonstration(Jeu()));
     // Every cell written but the second column's Chance, its last throw made.
     for (std::size_t l = 1; l <= 13; ++l)
         for (std::size_t j = 1; j <= 2; ++j)
-            Jeu.Scores[l][j] = 0;
-    Jeu.Scores[13][2] = CaseVide;
-    CalculeTotaux(Jeu, 1);
-    CalculeTotaux(Jeu, 2);
-    CadreGeneral->VueFeuille().Rempli_Tableau(1);
-    CadreGeneral->VueFeuille().Rempli_Tableau(2);
-    Jeu.NumTour = 13;
-    Jeu.JoueurCourant = 2;
-    Jeu.NumLancer = 4;
-    Jeu.DesEnJeu = 5;
+            Jeu().Scores[l][j] = 0;
+    Jeu().Scores[13][2] = CaseVide;
+    Jeu().NumTour = 13;
+    Jeu().JoueurCourant = 2;
+    Jeu().NumLancer = 4;
+    Jeu().DesEnJeu = 5;
     for (std::size_t i = 1; i <= 5; ++i)
-        Jeu.Des[i].Valeur = static_cast<std::int32_t>(i);
-    CadreGeneral->VueTapis().Range_des();
-    Jeu.EtapeOrdi = 1;
-    CadreGeneral->VueFeuille().PlaceVisage();
+        Jeu().Des[i].Valeur = static_cast<std::int32_t>(i);
+    RangeDes(Jeu());
+    Jeu().EtapeOrdi = 1;
+    CadreGeneral->Redessine();
 
     int tops = 0;
     while (tops < 20 && temoin.actes.find('L') == std::string::npos) {
@@ -618,9 +615,9 @@ TEST_F(Ordi, ApresLePalmaresLOrdinateurRelanceLaPartie) {
     // nothing in between.
     EXPECT_TRUE(derniereEcrite);
     EXPECT_EQ(temoin.actes.substr(0, 4), "M2L1");
-    EXPECT_EQ(Jeu.NumTour, 1);
-    EXPECT_EQ(Jeu.Joueurs[1], "YAM");
-    EXPECT_EQ(Jeu.Joueurs[2], "YAM");
+    EXPECT_EQ(Jeu().NumTour, 1);
+    EXPECT_EQ(Jeu().Joueurs[1], "YAM");
+    EXPECT_EQ(Jeu().Joueurs[2], "YAM");
 }
 
 // The real parameters dialog's new game, asked for while the computer thinks: the pause ends
@@ -632,11 +629,11 @@ TEST_F(Ordi, UneNouvellePartieDuDialoguePendantLaPauseRepartDuLancer) {
     temoin.position = Ecran(Depart);
     ChoisirSouris(&temoin);
     CadreGeneral->Timer1->Enabled(false);
-    Jeu.Scores[1][1] = 3;
-    CalculeTotaux(Jeu, 1);
-    CadreGeneral->VueFeuille().Rempli_Tableau(1);
-    Jeu.NumTour = 4;
-    Jeu.EtapeOrdi = 2;
+    Jeu().Scores[1][1] = 3;
+    CalculeTotaux(Jeu(), 1);
+    CadreGeneral->Rempli_Tableau(1);
+    Jeu().NumTour = 4;
+    Jeu().EtapeOrdi = 2;
     bool aide = false, dialogue = false;
     std::function<void()> geste = [&] {
         // Wait for the pause of the thought, under the help cursor.
@@ -658,12 +655,12 @@ TEST_F(Ordi, UneNouvellePartieDuDialoguePendantLaPauseRepartDuLancer) {
     EXPECT_TRUE(aide);
     EXPECT_TRUE(dialogue);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(Jeu.Joueurs[1], "YAM");
-    EXPECT_EQ(Jeu.NumTour, 1);
-    EXPECT_EQ(Jeu.EtapeOrdi, 1);
-    EXPECT_FALSE(Jeu.JeuAuto);
+    EXPECT_EQ(Jeu().Joueurs[1], "YAM");
+    EXPECT_EQ(Jeu().NumTour, 1);
+    EXPECT_EQ(Jeu().EtapeOrdi, 1);
+    EXPECT_FALSE(Jeu().JeuAuto);
     for (std::size_t l = 1; l <= 14; ++l)
-        EXPECT_EQ(Jeu.Scores[l][1], CaseVide) << l;
+        EXPECT_EQ(Jeu().Scores[l][1], CaseVide) << l;
     // Nothing of the old turn: no die moved, no score.
     EXPECT_EQ(temoin.actes, "");
 
@@ -693,15 +690,15 @@ TEST_F(Ordi, LesBoutonsDeLaFenetreMarchentPendantLaPauseEtLeTourContinue) {
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
-        NouvellePartie(Jeu);
-        CadreGeneral->VueFeuille().InitTableau(true);
+        NouvellePartie(Jeu());
+        CadreGeneral->InitTableau(true);
         ApresUnLancer();
         SourisTemoin temoin;
         temoin.cadre = CadreGeneral;
         temoin.position = Ecran(Depart);
         ChoisirSouris(&temoin);
         CadreGeneral->Timer1->Enabled(false);
-        Jeu.EtapeOrdi = 2;
+        Jeu().EtapeOrdi = 2;
         bool ouverte = false;
         std::function<void()> geste = [&] {
             // Wait for the pause of the thought, under the help cursor.
@@ -721,9 +718,9 @@ TEST_F(Ordi, LesBoutonsDeLaFenetreMarchentPendantLaPauseEtLeTourContinue) {
         ChoisirSouris(&souris);
         EXPECT_TRUE(ouverte);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_EQ(Jeu.Joueurs[1], "YAM");
+        EXPECT_EQ(Jeu().Joueurs[1], "YAM");
         EXPECT_NE(temoin.actes.find("M1"), std::string::npos) << temoin.actes;
-        EXPECT_EQ(Jeu.EtapeOrdi, 1);
-        EXPECT_FALSE(Jeu.JeuAuto);
+        EXPECT_EQ(Jeu().EtapeOrdi, 1);
+        EXPECT_FALSE(Jeu().JeuAuto);
     }
 }

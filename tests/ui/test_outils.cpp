@@ -43,19 +43,19 @@ class Parametres_ : public Banc {
 
     // A game under way: these players, a few scores, round 4, player 2 to throw again.
     void Partie(const char *roster) {
-        Jeu.ListeEngages = roster;
-        f->VueFeuille().Tableau(true);
-        NouvellePartie(Jeu);
-        f->VueFeuille().InitTableau(true);
-        Jeu.Scores[LigneAs][1] = 3;
-        Jeu.Scores[LigneChance][1] = 22;
-        f->VueFeuille().Rempli_Tableau(1);
-        Jeu.NumTour = 4;
-        Jeu.JoueurCourant = Jeu.Joueurs[2] == "TOP" ? 1 : 2;
-        Jeu.NumLancer = 3;
-        Jeu.OptionSons = true;
-        Jeu.OptionMusique = true;
-        Jeu.RemiseAZero = false;
+        Jeu().ListeEngages = roster;
+        f->Tableau(true);
+        NouvellePartie(Jeu());
+        f->InitTableau(true);
+        Jeu().Scores[LigneAs][1] = 3;
+        Jeu().Scores[LigneChance][1] = 22;
+        f->Rempli_Tableau(1);
+        Jeu().NumTour = 4;
+        Jeu().JoueurCourant = Jeu().Joueurs[2] == "TOP" ? 1 : 2;
+        Jeu().NumLancer = 3;
+        Jeu().OptionSons = true;
+        Jeu().OptionMusique = true;
+        Jeu().RemiseAZero = false;
     }
 
     // Presses the parameters button and runs `geste` on the dialog once it is open.
@@ -90,22 +90,22 @@ class Parametres_ : public Banc {
 
     std::vector<std::string> Joueurs() const {
         std::vector<std::string> j;
-        for (const auto &nom : Jeu.Joueurs)
+        for (const auto &nom : Jeu().Joueurs)
             j.push_back(nom.str());
         return j;
     }
     // Rows 1..14 of the sheet, still as the game left them.
     bool ScoresGardes() const {
-        return Jeu.Scores[LigneAs][1] == 3 && Jeu.Scores[LigneChance][1] == 22 &&
-               Jeu.NumTour == 4 && Jeu.NumLancer == 3;
+        return Jeu().Scores[LigneAs][1] == 3 && Jeu().Scores[LigneChance][1] == 22 &&
+               Jeu().NumTour == 4 && Jeu().NumLancer == 3;
     }
     bool FeuilleVide() const {
         for (std::size_t r = 1; r <= 14; ++r)
             for (std::size_t j = 1; j <= 8; ++j)
-                if (Jeu.Scores[r][j] != CaseVide)
+                if (Jeu().Scores[r][j] != CaseVide)
                     return false;
-        return Jeu.NumTour == 1 && Jeu.JoueurCourant == 1 && Jeu.NumLancer == 1 &&
-               Jeu.DesEnJeu == 5 && Jeu.EtapeOrdi == 1 && !Jeu.JeuAuto;
+        return Jeu().NumTour == 1 && Jeu().JoueurCourant == 1 && Jeu().NumLancer == 1 &&
+               Jeu().DesEnJeu == 5 && Jeu().EtapeOrdi == 1 && !Jeu().JeuAuto;
     }
     // The As cell of column 1 on screen is blank white.
     bool CaseAsBlanche() const {
@@ -120,7 +120,7 @@ class Parametres_ : public Banc {
     // Every die the mat's grid holds is drawn there: a click can only take a die it shows.
     bool DesDuTapisVisibles() const {
         const QImage s = f->Canvas().Image();
-        const std::vector<TDeSurTapis> des = DesSurTapis(Jeu);
+        const std::vector<TDeSurTapis> des = DesSurTapis(Jeu());
         return !des.empty() && std::all_of(des.begin(), des.end(), [&](const TDeSurTapis &de) {
             return s.pixelColor(XDe(de.Ancre.Colonne) + 20, YDe(de.Ancre.Ligne) + 20) !=
                    QColor(0, 171, 0);
@@ -196,16 +196,16 @@ TEST_F(Parametres_, ValiderSansRienToucherGardeLaPartie) {
         SCOPED_TRACE(roster);
         Partie(roster);
         const std::vector<std::string> avant = Joueurs();
-        Parametres([](TOKBottomDlgParam *d) {
-            EXPECT_EQ(d->Nom[2]->text().isEmpty(), Jeu.Joueurs[2] == "TOP");
+        Parametres([this](TOKBottomDlgParam *d) {
+            EXPECT_EQ(d->Nom[2]->text().isEmpty(), Jeu().Joueurs[2] == "TOP");
             d->ValideParam();
         });
-        EXPECT_FALSE(Jeu.RemiseAZero);
+        EXPECT_FALSE(Jeu().RemiseAZero);
         EXPECT_EQ(Joueurs(), avant);
         EXPECT_TRUE(ScoresGardes());
         EXPECT_FALSE(CaseAsBlanche());
     }
-    EXPECT_EQ(Jeu.Joueurs[2], "Bob");
+    EXPECT_EQ(Jeu().Joueurs[2], "Bob");
 }
 
 // A changed name: a new game of the players as typed, gaps closed, on an empty sheet.
@@ -232,26 +232,27 @@ TEST_F(Parametres_, UnNomChangeDonneUneNouvellePartie) {
         Partie(c.roster);
         // The old game's dice lie on the mat; the new game gathers them.
         for (std::size_t n = 1; n <= 5; ++n) {
-            Jeu.Des[n].Valeur = static_cast<std::int32_t>(n);
-            EcritBloc(Jeu, {10 + 2 * static_cast<int>(n), 3}, static_cast<int>(n), CaseSurTapis, 1);
+            Jeu().Des[n].Valeur = static_cast<std::int32_t>(n);
+            EcritBloc(Jeu(), {10 + 2 * static_cast<int>(n), 3}, static_cast<int>(n), CaseSurTapis,
+                      1);
         }
         Parametres([&](TOKBottomDlgParam *d) {
             for (std::size_t k = 0; k < c.champs.size(); ++k)
                 Tape(d->Nom[k + 1], c.champs[k]);
             d->Pixigne1->OnClick();
         });
-        EXPECT_TRUE(Jeu.RemiseAZero);
-        EXPECT_EQ(Jeu.ListeEngages, c.liste);
-        ASSERT_EQ(Jeu.NbJoueurs, std::max<std::size_t>(2, c.joueurs.size()));
+        EXPECT_TRUE(Jeu().RemiseAZero);
+        EXPECT_EQ(Jeu().ListeEngages, c.liste);
+        ASSERT_EQ(Jeu().NbJoueurs, std::max<std::size_t>(2, c.joueurs.size()));
         for (std::size_t k = 0; k < c.joueurs.size(); ++k)
-            EXPECT_EQ(Jeu.Joueurs[k + 1], c.joueurs[k]) << k;
+            EXPECT_EQ(Jeu().Joueurs[k + 1], c.joueurs[k]) << k;
         // Beyond the players nothing is left of the old roster.
-        for (std::size_t k = Jeu.NbJoueurs + 1u; k <= 8; ++k)
-            EXPECT_TRUE(Jeu.Joueurs[k].empty()) << k;
+        for (std::size_t k = Jeu().NbJoueurs + 1u; k <= 8; ++k)
+            EXPECT_TRUE(Jeu().Joueurs[k].empty()) << k;
         EXPECT_TRUE(FeuilleVide());
         EXPECT_TRUE(CaseAsBlanche());
         EXPECT_TRUE(DesDuTapisVisibles());
-        EXPECT_EQ(Jeu.VisageAffiche, 1);
+        EXPECT_EQ(Jeu().VisageAffiche, 1);
     }
 }
 
@@ -267,19 +268,19 @@ TEST_F(Parametres_, UnNomTapeAvecAccentsDevientLatin1) {
                                       "a");
         d->ValideParam();
     });
-    EXPECT_EQ(Jeu.Joueurs[1], "L\xe9"
-                              "a");
-    EXPECT_EQ(Jeu.Joueurs[2], "\xc8ve?\xf1");
-    EXPECT_EQ(Jeu.Joueurs[3], "Bartholom\xe9-Alexandre");
+    EXPECT_EQ(Jeu().Joueurs[1], "L\xe9"
+                                "a");
+    EXPECT_EQ(Jeu().Joueurs[2], "\xc8ve?\xf1");
+    EXPECT_EQ(Jeu().Joueurs[3], "Bartholom\xe9-Alexandre");
     // Shown again as typed, and validated again unchanged: no new game.
-    Jeu.Scores[LigneAs][1] = 4;
+    Jeu().Scores[LigneAs][1] = 4;
     Parametres([&](TOKBottomDlgParam *d) {
         EXPECT_EQ(d->Nom[1]->text(), QStringLiteral("Léa"));
         EXPECT_EQ(d->Nom[2]->text(), QStringLiteral("Ève?ñ"));
         d->ValideParam();
     });
-    EXPECT_FALSE(Jeu.RemiseAZero);
-    EXPECT_EQ(Jeu.Scores[LigneAs][1], 4);
+    EXPECT_FALSE(Jeu().RemiseAZero);
+    EXPECT_EQ(Jeu().Scores[LigneAs][1], 4);
 }
 
 // The options alone change no game; unticking the music while it plays stops it at once, and
@@ -290,20 +291,19 @@ TEST_F(Parametres_, LesOptionsSeulesEtLaMusiqueArreteeAussitot) {
     ASSERT_TRUE(piece.open(QIODevice::WriteOnly));
     piece.write("MThd");
     piece.close();
-    Jeu.FichierMusique = "ivolane.mid";
-    CadreGeneral->Bruitage()->Envoi2();
-    ASSERT_FALSE(Jeu.MusiqueArretee);
+    CadreGeneral->Bruitage()->Envoi2("ivolane.mid");
+    ASSERT_FALSE(Jeu().MusiqueArretee);
     audio.appels.clear();
     Parametres([](TOKBottomDlgParam *d) {
         d->Sons->setChecked(false);
         d->Musique->setChecked(false);
         d->ValideParam();
     });
-    EXPECT_FALSE(Jeu.OptionSons);
-    EXPECT_FALSE(Jeu.OptionMusique);
-    EXPECT_FALSE(Jeu.RemiseAZero);
+    EXPECT_FALSE(Jeu().OptionSons);
+    EXPECT_FALSE(Jeu().OptionMusique);
+    EXPECT_FALSE(Jeu().RemiseAZero);
     EXPECT_TRUE(ScoresGardes());
-    EXPECT_TRUE(Jeu.MusiqueArretee);
+    EXPECT_TRUE(Jeu().MusiqueArretee);
     EXPECT_FALSE(audio.musiqueJoue);
     ASSERT_EQ(audio.appels.size(), 1u);
     EXPECT_EQ(audio.appels[0].genre, AudioFactice::Genre::ArreteMusique);
@@ -315,8 +315,8 @@ TEST_F(Parametres_, LesOptionsSeulesEtLaMusiqueArreteeAussitot) {
         d->Musique->setChecked(true);
         d->ValideParam();
     });
-    EXPECT_TRUE(Jeu.OptionMusique);
-    EXPECT_TRUE(Jeu.MusiqueArretee);
+    EXPECT_TRUE(Jeu().OptionMusique);
+    EXPECT_TRUE(Jeu().MusiqueArretee);
     EXPECT_TRUE(audio.appels.empty());
 }
 
@@ -325,8 +325,8 @@ TEST_F(Parametres_, AnnulerEchapEtFermerNeChangentRien) {
     for (int geste = 0; geste < 3; ++geste) {
         SCOPED_TRACE(geste);
         Partie("Ann,Bob");
-        Jeu.RemiseAZero = true; // left by an earlier dialog
-        const TEtatJeu avant = Jeu;
+        Jeu().RemiseAZero = true; // left by an earlier dialog
+        const TEtatJeu avant = Jeu();
         const std::vector<std::string> joueursAvant = Joueurs();
         Parametres([geste](TOKBottomDlgParam *d) {
             Tape(d->Nom[1], QStringLiteral("Zoé"));
@@ -340,10 +340,10 @@ TEST_F(Parametres_, AnnulerEchapEtFermerNeChangentRien) {
                 TraiteMessages();
             }
         });
-        EXPECT_FALSE(Jeu.RemiseAZero);
+        EXPECT_FALSE(Jeu().RemiseAZero);
         EXPECT_EQ(Joueurs(), joueursAvant);
-        EXPECT_EQ(Jeu.ListeEngages, avant.ListeEngages);
-        EXPECT_TRUE(Jeu.OptionSons);
+        EXPECT_EQ(Jeu().ListeEngages, avant.ListeEngages);
+        EXPECT_TRUE(Jeu().OptionSons);
         EXPECT_TRUE(ScoresGardes());
     }
 }
@@ -370,11 +370,11 @@ TEST_F(Parametres_, LaNouvellePartiePrendLesNomsTapes) {
             d->Sons->setChecked(false);
             d->Pixigne3->OnClick();
         });
-        EXPECT_TRUE(Jeu.RemiseAZero);
-        EXPECT_FALSE(Jeu.OptionSons);
-        ASSERT_EQ(Jeu.NbJoueurs, c.joueurs.size());
+        EXPECT_TRUE(Jeu().RemiseAZero);
+        EXPECT_FALSE(Jeu().OptionSons);
+        ASSERT_EQ(Jeu().NbJoueurs, c.joueurs.size());
         for (std::size_t k = 0; k < c.joueurs.size(); ++k)
-            EXPECT_EQ(Jeu.Joueurs[k + 1], c.joueurs[k]) << k;
+            EXPECT_EQ(Jeu().Joueurs[k + 1], c.joueurs[k]) << k;
         EXPECT_TRUE(FeuilleVide());
         EXPECT_TRUE(CaseAsBlanche());
     }

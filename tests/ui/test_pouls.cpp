@@ -22,9 +22,9 @@ class Pouls : public Banc {
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(OuvreFenetres(Battement::EnMarche));
-        Jeu.JoueurCourant = 1;
-        Jeu.Joueurs[1] = "Alice";
-        Jeu.EtapeOrdi = 1;
+        Jeu().JoueurCourant = 1;
+        Jeu().Joueurs[1] = "Alice";
+        Jeu().EtapeOrdi = 1;
         souris.position = Ecran(500, 341); // over the cup, outside every zone of a click
     }
 
@@ -33,10 +33,10 @@ class Pouls : public Banc {
         return CadreGeneral->mapToGlobal(QPoint(x - BordX, y - BordY));
     }
     // Where the last read of the pointer found it, in window coordinates.
-    static QPoint Lu() { return {Jeu.SourisX, Jeu.SourisY}; }
+    QPoint Lu() const { return {CadreGeneral->PointLu().X, CadreGeneral->PointLu().Y}; }
     // One tick; the point its pass acted at, or (-1, -1) when it acted nowhere.
     QPoint Top() {
-        Jeu.SourisX = Jeu.SourisY = -1;
+        CadreGeneral->OubliePointLu();
         CadreGeneral->SurveilleMouse();
         return Lu();
     }
@@ -105,7 +105,7 @@ TEST_F(Pouls, LeBoutonTenuRepeteAChaqueTopLaOuEstLePointeur) {
 // The presses the desktop delivers: on the surface they are kept at their point; on a
 // picture button they are the button's own and only wake the heartbeat.
 TEST_F(Pouls, LesAppuisSurLaSurfaceSontGardesCeuxDesBoutonsNon) {
-    Jeu.LancerEnCours = true; // the cup's click, if any, does nothing
+    Jeu().LancerEnCours = true; // the cup's click, if any, does nothing
     struct Cas {
         const char *nom;
         QWidget *cible;
@@ -185,8 +185,8 @@ TEST_F(Pouls, LeCoeurDortQuandRienNePeutArriver) {
     for (const auto &c : cas) {
         SCOPED_TRACE(std::string(c.joueur) + (c.jeuAuto ? " en jeu" : "") +
                      (c.gauche ? " bouton tenu" : ""));
-        Jeu.Joueurs[1] = c.joueur;
-        Jeu.JeuAuto = c.jeuAuto;
+        Jeu().Joueurs[1] = c.joueur;
+        Jeu().JeuAuto = c.jeuAuto;
         souris.gauche = c.gauche;
         CadreGeneral->SurveilleMouse();
         EXPECT_EQ(Minuterie().Endormie(), c.dort);
@@ -217,8 +217,8 @@ TEST_F(Pouls, LesGestionnairesArretentEtRelancentLaMinuterieCommeAvant) {
 
 TEST_F(Pouls, LeTourQuiPasseALOrdinateurReveilleLeCoeur) {
     Endort();
-    Jeu.Joueurs[1] = "YAM";
-    CadreGeneral->VueFeuille().PlaceVisage();
+    Jeu().Joueurs[1] = "YAM";
+    CadreGeneral->PlaceVisage();
     EXPECT_FALSE(Minuterie().Endormie());
     EXPECT_TRUE(Minuterie().Enabled());
 }
@@ -226,12 +226,12 @@ TEST_F(Pouls, LeTourQuiPasseALOrdinateurReveilleLeCoeur) {
 // A press made while the computer plays is for its take-over question: once the steps are
 // over it is not played as a click. The button still held then acts as ever.
 TEST_F(Pouls, UnAppuiFaitPendantQueLOrdinateurJoueNeJoueRienEnsuite) {
-    Jeu.EtapeOrdi = 5; // the computer's pointer goes back to the cup
+    Jeu().EtapeOrdi = 5; // the computer's pointer goes back to the cup
     souris.NoteAppui(Ecran(300, 150));
     EXPECT_NE(Top(), QPoint(300, 150));
     EXPECT_FALSE(souris.AppuisEnAttente());
 
-    Jeu.EtapeOrdi = 1;
+    Jeu().EtapeOrdi = 1;
     souris.gauche = true;
     souris.position = Ecran(300, 150);
     EXPECT_EQ(Top(), QPoint(300, 150));

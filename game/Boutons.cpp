@@ -23,3 +23,11 @@ TSuiteAppui SuiteAppui(const TEtatJeu &e, TBouton b) {
     }
     return TSuiteAppui::Agit;
 }
+
+TEffetGobelet EffetGobelet(const TEtatJeu &e) {
+    if (e.NumLancer == LancersEpuises)
+        return TEffetGobelet::Combinaison;
+    if (JoueurCourantEst(e, NomOrdinateur))
+        return TEffetGobelet::PrendColonne;
+    return TEffetGobelet::Lance;
+}

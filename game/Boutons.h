@@ -17,3 +17,8 @@ enum class TSuiteAppui { Agit, Attend, Rien };
 // rolling and on a throw not yet counted. The cup never starts a throw inside another; during
 // the computer's turn, its full cup included, it takes the column over.
 TSuiteAppui SuiteAppui(const TEtatJeu &e, TBouton b);
+
+// What a press on the cup means once it may act: the three throws made (a row must be scored),
+// the computer's column taken over, or a throw.
+enum class TEffetGobelet { Combinaison, PrendColonne, Lance };
+TEffetGobelet EffetGobelet(const TEtatJeu &e);

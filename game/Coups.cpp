@@ -32,14 +32,6 @@ TCoupsSous CoupsSousPointeur(const TEtatJeu &e, TPointFenetre p) {
     return s;
 }
 
-TEffetGobelet EffetGobelet(const TEtatJeu &e) {
-    if (e.NumLancer == LancersEpuises)
-        return TEffetGobelet::Combinaison;
-    if (JoueurCourantEst(e, NomOrdinateur))
-        return TEffetGobelet::PrendColonne;
-    return TEffetGobelet::Lance;
-}
-
 TEffetCoup JoueCoup(TEtatJeu &e, const TCoup &coup) {
     TEffetCoup r;
     const auto geste = [&r](const TGesteDe &g) {

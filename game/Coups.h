@@ -60,8 +60,3 @@ struct TEffetCoup {
 // (ClicSurFeuille), the cup's press (SuiteAppui, then its meaning). The other buttons only say
 // whether they act now, wait for the throw or do nothing: what they open is the window's.
 TEffetCoup JoueCoup(TEtatJeu &e, const TCoup &coup);
-
-// What a press on the cup means once it may act: the three throws made, the computer's column
-// taken over, or a throw.
-enum class TEffetGobelet { Combinaison, PrendColonne, Lance };
-TEffetGobelet EffetGobelet(const TEtatJeu &e);

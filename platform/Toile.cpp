@@ -1,5 +1,6 @@
 // Canvas, image lists, pictures from the resources and named fonts.
 #include "Toile.h"
+#include "Langue.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -131,7 +132,10 @@ void PoseImage(QPainter &p, const QRect &cible, const QImage &image) {
 }
 
 QImage ImageRessource(const QString &nom) {
-    const QString chemin = QStringLiteral(":/images/%1.png").arg(nom);
+    // A picture that carries words has one painted for each language; the others serve all.
+    QString chemin = QStringLiteral(":/images/%1_%2.png").arg(nom, LangueDuJeu());
+    if (LangueDuJeu() == QLatin1String("fr") || !QFile::exists(chemin))
+        chemin = QStringLiteral(":/images/%1.png").arg(nom);
     // Qt's own PNG reader alone: guessing, or even checking a named format, would load and ask
     // every image plug-in of the system (GIF, ICO, JPEG...), a few milliseconds at start-up.
     QImageReader lecteur(chemin, "png");

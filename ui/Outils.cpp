@@ -7,13 +7,15 @@
 #include "Toile.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
 TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
-    : TFenetreModale(parent, QStringLiteral("         Paramètres "), QSize(146, 291), Aqua,
-                     Place::Fixe, QPoint(304, 147)) {
-    Label1 = new QLabel(QStringLiteral("Engagés :"), this);
+    : TFenetreModale(parent,
+                     QCoreApplication::translate("TOKBottomDlgParam", "         Paramètres "),
+                     QSize(146, 291), Aqua, Place::Fixe, QPoint(304, 147)) {
+    Label1 = new QLabel(QCoreApplication::translate("TOKBottomDlgParam", "Engagés :"), this);
     Label1->setFont(PolicePixels(QStringLiteral("Fixedsys"), 13));
     Label1->setGeometry(8, 10, 72, 15);
     for (int k = 1; k <= MaxJoueurs; ++k) {
@@ -23,9 +25,9 @@ TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
         // Typing is free: the game cuts a name to 20 characters when it takes it.
         Nom[k]->setMaxLength(32767);
     }
-    Musique = new QCheckBox(QStringLiteral("Musique"), this);
+    Musique = new QCheckBox(QCoreApplication::translate("TOKBottomDlgParam", "Musique"), this);
     Musique->setGeometry(8, 224, 81, 17);
-    Sons = new QCheckBox(QStringLiteral("Sons"), this);
+    Sons = new QCheckBox(QCoreApplication::translate("TOKBottomDlgParam", "Sons"), this);
     Sons->setGeometry(88, 224, 49, 17);
     auto bouton = [this](int x, const char *nom, void (TOKBottomDlgParam::*action)()) {
         auto *b = new TPixigne(this);

@@ -5,6 +5,8 @@
 #include "Palmares.h"
 #include "Pompe.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int Largeur = 277, Hauteur = 276;
@@ -18,8 +20,9 @@ QFont PoliceSysteme() {
 } // namespace
 
 TPalmares::TPalmares(QWidget *parent)
-    : TFenetreModale(parent, QStringLiteral("                           Palmarès"),
-                     QSize(Largeur, Hauteur), Aqua) {
+    : TFenetreModale(
+          parent, QCoreApplication::translate("TPalmares", "                           Palmarès"),
+          QSize(Largeur, Hauteur), Aqua) {
     Coupe = ImageRessource(QStringLiteral("Coupe"));
     chiffre = TListeImages(ImageRessource(QStringLiteral("chiffres")), 8, 13);
     Formcreate();

@@ -124,7 +124,7 @@ One name alone: a solo game chasing the best score (the TOP column).
 The name YAM makes the computer play; YAM alone is the demonstration mode.
 A mouse click while YAM plays gives its column to XXX: you take its place.
 The button that cancels the current game resets the scores.
-The &quot;Sounds&quot; and &quot;Music&quot; options can be changed at any time.
+The &quot;Sound&quot; and &quot;Music&quot; options can be changed at any time.
 The music can be replaced by another file named &quot;ivolane.mid&quot;.
 The Corvane button tells about Corvane système, the Ivolane button about the game.
 
@@ -211,7 +211,7 @@ Have fun!!!
     </message>
     <message>
         <source>Sons</source>
-        <translation>Sounds</translation>
+        <translation>Sound</translation>
     </message>
 </context>
 <context>
@@ -226,6 +226,13 @@ Have fun!!!
     <message>
         <source> Remplacer   YAM ?</source>
         <translation> Replace   YAM?</translation>
+    </message>
+</context>
+<context>
+    <name>Toile</name>
+    <message>
+        <source>Ivolane : image manquante %1</source>
+        <translation>Ivolane: missing picture %1</translation>
     </message>
 </context>
 </TS>

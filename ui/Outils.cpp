@@ -8,8 +8,11 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
     : TFenetreModale(parent,
@@ -28,7 +31,12 @@ TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent)
     Musique = new QCheckBox(QCoreApplication::translate("TOKBottomDlgParam", "Musique"), this);
     Musique->setGeometry(8, 224, 81, 17);
     Sons = new QCheckBox(QCoreApplication::translate("TOKBottomDlgParam", "Sons"), this);
-    Sons->setGeometry(88, 224, 49, 17);
+    // Another language's word grows the box by what it is wider than "Sons", up to the dialog's
+    // edge, rather than lose letters.
+    const QFontMetrics mesure(Sons->font());
+    const int deborde =
+        mesure.horizontalAdvance(Sons->text()) - mesure.horizontalAdvance(QStringLiteral("Sons"));
+    Sons->setGeometry(88, 224, std::clamp(49 + deborde, 49, 146 - 88), 17);
     auto bouton = [this](int x, const char *nom, void (TOKBottomDlgParam::*action)()) {
         auto *b = new TPixigne(this);
         b->Place(x, 248, ImageRessource(QStringLiteral("%1_repos").arg(QLatin1String(nom))),

@@ -11,6 +11,7 @@
 #include "Toile.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,7 +107,7 @@ TEST_F(Langue, ChaqueFenetreParleLaLangueChoisie) {
     }
     EXPECT_TRUE(anglais[0].contains(QStringLiteral("Players:")));
     EXPECT_TRUE(anglais[0].contains(QStringLiteral("Music")));
-    EXPECT_TRUE(anglais[0].contains(QStringLiteral("Sounds")));
+    EXPECT_TRUE(anglais[0].contains(QStringLiteral("Sound")));
     EXPECT_TRUE(anglais[1].contains(QStringLiteral("Legend")));
     EXPECT_TRUE(anglais[1].join('\n').contains(QStringLiteral("The name YAM makes the computer "
                                                               "play; YAM alone")));
@@ -115,6 +116,25 @@ TEST_F(Langue, ChaqueFenetreParleLaLangueChoisie) {
     EXPECT_TRUE(anglais[1].join('\n').contains(QStringLiteral("\"ETAT.YAM\"")));
     EXPECT_TRUE(anglais[4].first().endsWith(QStringLiteral("Hall of fame")));
     EXPECT_TRUE(anglais[5].contains(QStringLiteral(" Replace   YAM?")));
+}
+
+// The English words are longer: each box of the parameters dialog shows its whole word, inside
+// the dialog, where the French ones were.
+TEST_F(Langue, LesCasesDesParametresMontrentLeMotEntier) {
+    for (const char *langue : {"fr", "en"}) {
+        SCOPED_TRACE(langue);
+        InstalleLangue({QString::fromLatin1(langue)});
+        ASSERT_TRUE(CreeFenetres());
+        TOKBottomDlgParam *d = f->OKBottomDlgParam();
+        for (QCheckBox *c : {d->Musique, d->Sons}) {
+            // French's own "Sons" asks two pixels more than its box, and shows whole.
+            EXPECT_LE(c->sizeHint().width(), c->width() + 2) << c->text().toStdString();
+            EXPECT_LE(c->geometry().right(), d->width() - 1);
+        }
+        EXPECT_EQ(d->Musique->geometry(), QRect(8, 224, 81, 17));
+        EXPECT_EQ(d->Sons->geometry().topLeft(), QPoint(88, 224));
+        DetruitFenetres();
+    }
 }
 
 // The sheet's names are painted: each language has its picture, and a picture without words

@@ -2,6 +2,7 @@
 #include "Toile.h"
 #include "Langue.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -142,7 +143,10 @@ QImage ImageRessource(const QString &nom) {
     lecteur.setAutoDetectImageFormat(false);
     const QImage image = lecteur.read();
     if (image.isNull()) {
-        std::fprintf(stderr, "Ivolane : image manquante %s\n", qPrintable(chemin));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(
+                QCoreApplication::translate("Toile", "Ivolane : image manquante %1").arg(chemin)));
         return {};
     }
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -17,11 +17,13 @@ else
     sources=("$prefixe/@IVOLANE_LIBEXEC@/ivolane" "$prefixe/@IVOLANE_DATA@/ivolane")
 fi
 
-# The game's language, chosen as the game chooses it from the same variables: the first of the
-# desktop's languages that is French or has a translation (English), else French.
+# The game's language, chosen as the game chooses it from the same variables as Qt reads them
+# (LANGUAGE's list when set, else the first of LC_ALL, LC_MESSAGES, LANG): the first language
+# that is French or has a translation (English), else French.
 langue=fr
 IFS=: read -r -a voulues <<<"${LANGUAGE:-}"
-for l in "${voulues[@]}" "${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}"; do
+[ ${#voulues[@]} -gt 0 ] || voulues=("${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}")
+for l in "${voulues[@]}"; do
     case "${l%%[_.@-]*}" in
     fr) break ;;
     en) langue=en && break ;;

@@ -5,14 +5,16 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
-#include <memory>
+#include <algorithm>
 
 namespace {
 
 QString langue = QStringLiteral("fr");
-std::unique_ptr<QTranslator> traductionJeu, traductionQt;
+// The application owns them, and they go with it.
+QPointer<QTranslator> traductionJeu, traductionQt;
 
 // The installed folder beside the program (libexec/ivolane -> share/ivolane/translations),
 // where a packager may add a language; then the ones built into the program.
@@ -22,17 +24,22 @@ QStringList DossiersDuJeu() {
             QStringLiteral(":/translations")};
 }
 
-void Retire(std::unique_ptr<QTranslator> &t) {
-    if (t)
-        QCoreApplication::removeTranslator(t.get());
-    t.reset();
+void Retire(QPointer<QTranslator> &t) {
+    if (t) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
-std::unique_ptr<QTranslator> Charge(const QString &fichier, const QStringList &dossiers) {
-    auto t = std::make_unique<QTranslator>();
+// Loaded and installed on the application; null when no folder holds it.
+QTranslator *Installe(const QString &fichier, const QStringList &dossiers) {
+    auto *t = new QTranslator(QCoreApplication::instance());
     for (const QString &dossier : dossiers)
-        if (t->load(fichier, dossier))
+        if (t->load(fichier, dossier)) {
+            QCoreApplication::installTranslator(t);
             return t;
+        }
+    delete t;
     return nullptr;
 }
 
@@ -48,20 +55,20 @@ QString InstalleLangue(const QStringList &langues) {
             balise.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (code == QLatin1String("fr"))
             break;
-        if (code.isEmpty() || code == QLatin1String("c"))
+        // A language is two or three letters ("C", "POSIX" and the like are none).
+        if (code.size() < 2 || code.size() > 3 ||
+            !std::all_of(code.begin(), code.end(),
+                         [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); }))
             continue;
-        if (auto t = Charge(QStringLiteral("ivolane_") + code, DossiersDuJeu())) {
-            traductionJeu = std::move(t);
-            QCoreApplication::installTranslator(traductionJeu.get());
+        traductionJeu = Installe(QStringLiteral("ivolane_") + code, DossiersDuJeu());
+        if (traductionJeu) {
             langue = code;
             break;
         }
     }
     // Qt's own texts (a field's context menu, a box's buttons) in the same language.
-    traductionQt = Charge(QStringLiteral("qtbase_") + langue,
-                          {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
-    if (traductionQt)
-        QCoreApplication::installTranslator(traductionQt.get());
+    traductionQt = Installe(QStringLiteral("qtbase_") + langue,
+                            {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
     return langue;
 }
 

@@ -75,6 +75,7 @@ TEST_F(Langue, LaPremiereLangueConnueDuBureauGagne) {
         {{"de-DE", "en-GB", "en"}, "en"},
         {{"fr-CA", "en-US"}, "fr"},
         {{"C", "en"}, "en"},
+        {{"POSIX", "../en", "en-US"}, "en"},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.bureau.join(',').toStdString());

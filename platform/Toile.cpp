@@ -1,6 +1,8 @@
 // Canvas, image lists, pictures from the resources and named fonts.
 #include "Toile.h"
+#include "Langue.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -131,14 +133,20 @@ void PoseImage(QPainter &p, const QRect &cible, const QImage &image) {
 }
 
 QImage ImageRessource(const QString &nom) {
-    const QString chemin = QStringLiteral(":/images/%1.png").arg(nom);
+    // A picture that carries words has one painted for each language; the others serve all.
+    QString chemin = QStringLiteral(":/images/%1_%2.png").arg(nom, LangueDuJeu());
+    if (LangueDuJeu() == QLatin1String("fr") || !QFile::exists(chemin))
+        chemin = QStringLiteral(":/images/%1.png").arg(nom);
     // Qt's own PNG reader alone: guessing, or even checking a named format, would load and ask
     // every image plug-in of the system (GIF, ICO, JPEG...), a few milliseconds at start-up.
     QImageReader lecteur(chemin, "png");
     lecteur.setAutoDetectImageFormat(false);
     const QImage image = lecteur.read();
     if (image.isNull()) {
-        std::fprintf(stderr, "Ivolane : image manquante %s\n", qPrintable(chemin));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(
+                QCoreApplication::translate("Toile", "Ivolane : image manquante %1").arg(chemin)));
         return {};
     }
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -86,8 +86,9 @@ int FacteurEntier(qreal ratio);
 // the device's whole factor (FacteurEntier) and then scaled smoothly to the device.
 void PoseImage(QPainter &p, const QRect &cible, const QImage &image);
 
-// A picture compiled into the program, ":/images/<nom>.png". An empty picture, and a
-// line on standard error, when it is missing (a build fault, never a player's one).
+// A picture compiled into the program, ":/images/<nom>.png", or ":/images/<nom>_<langue>.png"
+// where the game's language has its own. An empty picture, and a line on standard error,
+// when it is missing (a build fault, never a player's one).
 QImage ImageRessource(const QString &nom);
 
 // The fonts of the game go by their old names; the style hint lets the system's font

@@ -17,8 +17,25 @@ else
     sources=("$prefixe/@IVOLANE_LIBEXEC@/ivolane" "$prefixe/@IVOLANE_DATA@/ivolane")
 fi
 
-# What stops the game before it starts: said in French on standard error, and in the game's
-# box when there is a screen, for a player who started it from the desktop.
+# The game's language, chosen as the game chooses it from the same variables as Qt reads them
+# (LANGUAGE's list when set, else the first of LC_ALL, LC_MESSAGES, LANG): the first language
+# that is French or has a translation (English), else French.
+langue=fr
+IFS=: read -r -a voulues <<<"${LANGUAGE:-}"
+[ ${#voulues[@]} -gt 0 ] || voulues=("${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}")
+for l in "${voulues[@]}"; do
+    case "${l%%[_.@-]*}" in
+    fr) break ;;
+    en) langue=en && break ;;
+    esac
+done
+# texte <French> <English>: the line in the game's language.
+texte() {
+    if [ "$langue" = en ]; then echo "$2"; else echo "$1"; fi
+}
+
+# What stops the game before it starts: said in the game's language on standard error, and in
+# the game's box when there is a screen, for a player who started it from the desktop.
 echec() {
     echo "$1" >&2
     if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$alerte" ]; then
@@ -28,19 +45,22 @@ echec() {
 }
 
 if [ ! -x "$programme" ]; then
-    echec "Ivolane : programme introuvable ($programme)."
+    echec "$(texte "Ivolane : programme introuvable ($programme)." \
+        "Ivolane: program not found ($programme).")"
 fi
 
 # No HOME (a service, "env -i"): the user database knows the home folder.
 if [ -z "${XDG_DATA_HOME:-}" ] && [ -z "${HOME:-}" ]; then
     HOME="$(getent passwd "$(id -u)" | cut -d: -f6)" || true
     [ -n "$HOME" ] ||
-        echec "Ivolane : HOME n'est pas défini et la base des utilisateurs ne donne pas de dossier personnel pour l'utilisateur $(id -u) ; aucun dossier de jeu ne peut être trouvé (définissez HOME ou XDG_DATA_HOME)."
+        echec "$(texte "Ivolane : HOME n'est pas défini et la base des utilisateurs ne donne pas de dossier personnel pour l'utilisateur $(id -u) ; aucun dossier de jeu ne peut être trouvé (définissez HOME ou XDG_DATA_HOME)." \
+            "Ivolane: HOME is not set and the user database gives no home folder for user $(id -u); no play folder can be found (set HOME or XDG_DATA_HOME).")"
     export HOME
 fi
 jeu="${XDG_DATA_HOME:-$HOME/.local/share}/ivolane"
 mkdir -p -- "$jeu" 2>/dev/null ||
-    echec "Ivolane : impossible de créer le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée."
+    echec "$(texte "Ivolane : impossible de créer le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée." \
+        "Ivolane: cannot create the play folder $jeu; no game can be read or saved there.")"
 
 # Qt asks for a private folder of the session, and says so on standard error when the desktop
 # gave none: one of the user's own, made once.
@@ -77,7 +97,8 @@ for nom in corvane.exe ivolane.wav ivolane.mid; do
             # short (a full disk) goes, or it would stand for the player's own file for ever.
             if ! cp -p -- "$dossier/$nom" "$jeu/$nom" 2>/dev/null; then
                 rm -f -- "$jeu/$nom"
-                echo "Ivolane : impossible de copier $nom dans $jeu ; le jeu démarre sans lui." >&2
+                texte "Ivolane : impossible de copier $nom dans $jeu ; le jeu démarre sans lui." \
+                    "Ivolane: cannot copy $nom into $jeu; the game starts without it." >&2
             fi
             break
         fi
@@ -85,5 +106,6 @@ for nom in corvane.exe ivolane.wav ivolane.mid; do
 done
 
 cd -- "$jeu" 2>/dev/null ||
-    echec "Ivolane : impossible d'entrer dans le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée."
+    echec "$(texte "Ivolane : impossible d'entrer dans le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée." \
+        "Ivolane: cannot enter the play folder $jeu; no game can be read or saved there.")"
 exec "$programme"

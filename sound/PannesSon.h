@@ -6,11 +6,11 @@
 
 #include <string>
 
-// The line (French, UTF-8) printed once in a session on standard error: the file or the
-// package at fault, and what stays silent. `fichier` is the sound's file name, `dossier` the
+// The line (in the game's language, UTF-8) printed once in a session on standard error: the file or
+// the package at fault, and what stays silent. `fichier` is the sound's file name, `dossier` the
 // folder it was looked for in. Empty for Aucune.
 std::string LignePanneSon(TPanneSon panne, const std::string &fichier, const std::string &dossier);
 
-// The same in a few words (French, UTF-8), for the small label under the parameters dialog's
-// sound options. Empty for Aucune.
+// The same in a few words (in the game's language, UTF-8), for the small label under the parameters
+// dialog's sound options. Empty for Aucune.
 std::string TextePanneSon(TPanneSon panne, const std::string &fichier);

@@ -2,6 +2,7 @@
 #include "Aide.h"
 #include "Toile.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -10,42 +11,48 @@
 namespace {
 
 // One line per paragraph: the memo wraps them at its width.
-const char *const TexteAide = R"(    Règles du jeu
-    =============
-
-Cliquez sur le gobelet pour lancer les dés. Cliquez sur les dés que vous voulez garder, puis relancez les autres une ou deux fois encore.
-Après un lancer, un clic sur un dé du tapis le met de côté ; un clic sur un dé mis de côté le remet sur le tapis.
-Vous avez droit à trois lancers par tour ; choisissez ensuite la meilleure ligne du tableau en cliquant sur une case vide.
-
-Barème des points :
-As à Six : la somme des dés de la valeur ; bonus de 30 points si le total dépasse 60.
-Brelan : la somme de tous les dés.
-Carré : la somme de tous les dés.
-Full : 25 points.
-Petite suite (4 dés) : 30 points.
-Grande suite (5 dés) : 40 points.
-YAM (5 dés égaux) : 50 points.
-Second YAM : 50 points de bonus et un tour de plus.
-Chance : la somme de tous les dés.
-
-   Fonctionnalités :
-   =================
-
-Le bouton Quitter enregistre la partie dans le fichier "ETAT.YAM" : au prochain lancement, le jeu reprend à l'identique.
-La case de fermeture de la fenêtre quitte le jeu sans rien enregistrer.
-Ne modifiez pas le fichier "ETAT.YAM" à la main ; le supprimer remet les paramètres à zéro.
-
-La boîte à outils permet d'inscrire jusqu'à 8 noms.
-Un seul nom : partie en solitaire à la poursuite du meilleur score (colonne TOP).
-Le nom YAM fait jouer l'ordinateur ; YAM seul, c'est le mode démonstration.
-Un clic de souris pendant que YAM joue donne sa colonne à XXX : vous prenez sa place.
-Le bouton d'annulation de la partie en cours remet les scores à zéro.
-Les options "Sons" et "Musique" se changent à tout moment.
-La musique peut être remplacée par un autre fichier nommé "ivolane.mid".
-Le bouton Corvane donne des informations sur Corvane système, le bouton Ivolane sur le jeu.
-
-Bon amusement !!!
-)";
+const char *const TexteAide = QT_TRANSLATE_NOOP(
+    "TOKBottomDlgAide",
+    "    Règles du jeu\n"
+    "    =============\n"
+    "\n"
+    "Cliquez sur le gobelet pour lancer les dés. Cliquez sur les dés que vous voulez garder, puis "
+    "relancez les autres une ou deux fois encore.\n"
+    "Après un lancer, un clic sur un dé du tapis le met de côté ; un clic sur un dé mis de côté le "
+    "remet sur le tapis.\n"
+    "Vous avez droit à trois lancers par tour ; choisissez ensuite la meilleure ligne du tableau "
+    "en cliquant sur une case vide.\n"
+    "\n"
+    "Barème des points :\n"
+    "As à Six : la somme des dés de la valeur ; bonus de 30 points si le total dépasse 60.\n"
+    "Brelan : la somme de tous les dés.\n"
+    "Carré : la somme de tous les dés.\n"
+    "Full : 25 points.\n"
+    "Petite suite (4 dés) : 30 points.\n"
+    "Grande suite (5 dés) : 40 points.\n"
+    "YAM (5 dés égaux) : 50 points.\n"
+    "Second YAM : 50 points de bonus et un tour de plus.\n"
+    "Chance : la somme de tous les dés.\n"
+    "\n"
+    "   Fonctionnalités :\n"
+    "   =================\n"
+    "\n"
+    "Le bouton Quitter enregistre la partie dans le fichier \"ETAT.YAM\" : au prochain lancement, "
+    "le jeu reprend à l'identique.\n"
+    "La case de fermeture de la fenêtre quitte le jeu sans rien enregistrer.\n"
+    "Ne modifiez pas le fichier \"ETAT.YAM\" à la main ; le supprimer remet les paramètres à "
+    "zéro.\n"
+    "\n"
+    "La boîte à outils permet d'inscrire jusqu'à 8 noms.\n"
+    "Un seul nom : partie en solitaire à la poursuite du meilleur score (colonne TOP).\n"
+    "Le nom YAM fait jouer l'ordinateur ; YAM seul, c'est le mode démonstration.\n"
+    "Un clic de souris pendant que YAM joue donne sa colonne à XXX : vous prenez sa place.\n"
+    "Le bouton d'annulation de la partie en cours remet les scores à zéro.\n"
+    "Les options \"Sons\" et \"Musique\" se changent à tout moment.\n"
+    "La musique peut être remplacée par un autre fichier nommé \"ivolane.mid\".\n"
+    "Le bouton Corvane donne des informations sur Corvane système, le bouton Ivolane sur le jeu.\n"
+    "\n"
+    "Bon amusement !!!\n");
 
 QLabel *Image(QWidget *parent, int x, int y, const QString &nom) {
     auto *l = new QLabel(parent);
@@ -56,7 +63,7 @@ QLabel *Image(QWidget *parent, int x, int y, const QString &nom) {
 }
 
 QLabel *Legende(QWidget *parent, int x, int y, const char *texte) {
-    auto *l = new QLabel(QString::fromUtf8(texte), parent);
+    auto *l = new QLabel(QCoreApplication::translate("TOKBottomDlgAide", texte), parent);
     l->move(x, y);
     l->adjustSize();
     return l;
@@ -65,7 +72,9 @@ QLabel *Legende(QWidget *parent, int x, int y, const char *texte) {
 } // namespace
 
 TOKBottomDlgAide::TOKBottomDlgAide(QWidget *parent)
-    : TFenetreModale(parent, QStringLiteral("              Règles du jeu et Fonctionnalités"),
+    : TFenetreModale(parent,
+                     QCoreApplication::translate("TOKBottomDlgAide",
+                                                 "              Règles du jeu et Fonctionnalités"),
                      QSize(305, 327), Aqua) {
     MemoAide = new QPlainTextEdit(this);
     MemoAide->setGeometry(0, 0, 305, 177);
@@ -73,29 +82,30 @@ TOKBottomDlgAide::TOKBottomDlgAide(QWidget *parent)
     MemoAide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoAide->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoAide->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    MemoAide->setPlainText(QString::fromUtf8(TexteAide));
+    MemoAide->setPlainText(QCoreApplication::translate("TOKBottomDlgAide", TexteAide));
     QPalette pal = MemoAide->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
     MemoAide->setPalette(pal);
 
     Image(this, 8, 184, QStringLiteral("corvane_repos"));
-    Legende(this, 8, 220, "A propos de Corvane");
+    Legende(this, 8, 220, QT_TRANSLATE_NOOP("TOKBottomDlgAide", "A propos de Corvane"));
     Image(this, 120, 184, QStringLiteral("outils_repos"));
-    Legende(this, 122, 220, "Boite à outils");
+    Legende(this, 122, 220, QT_TRANSLATE_NOOP("TOKBottomDlgAide", "Boite à outils"));
     Image(this, 200, 184, QStringLiteral("logo_repos"));
-    Legende(this, 198, 220, "A propos d'Ivolane");
+    Legende(this, 198, 220, QT_TRANSLATE_NOOP("TOKBottomDlgAide", "A propos d'Ivolane"));
     Image(this, 8, 240, QStringLiteral("ok_repos"));
-    Legende(this, 8, 272, "Gobelet");
+    Legende(this, 8, 272, QT_TRANSLATE_NOOP("TOKBottomDlgAide", "Gobelet"));
     Image(this, 88, 238, QStringLiteral("param_nouvelle_repos"));
-    Legende(this, 128, 248, "Annulation de la partie en cours");
+    Legende(this, 128, 248,
+            QT_TRANSLATE_NOOP("TOKBottomDlgAide", "Annulation de la partie en cours"));
     Image(this, 144, 272, QStringLiteral("param_annule_repos"));
-    Legende(this, 144, 308, "Annuler");
+    Legende(this, 144, 308, QT_TRANSLATE_NOOP("TOKBottomDlgAide", "Annuler"));
     Image(this, 200, 272, QStringLiteral("param_valide_repos"));
-    Legende(this, 200, 308, "Valider");
-    Legende(this, 256, 308, "Quitter");
+    Legende(this, 200, 308, QT_TRANSLATE_NOOP("TOKBottomDlgAide", "Valider"));
+    Legende(this, 256, 308, QT_TRANSLATE_NOOP("TOKBottomDlgAide", "Quitter"));
 
-    auto *titre = new QLabel(QStringLiteral("Légende"), this);
+    auto *titre = new QLabel(QCoreApplication::translate("TOKBottomDlgAide", "Légende"), this);
     QFont police = PolicePixels(QStringLiteral("MS Sans Serif"), 21);
     police.setBold(true);
     police.setUnderline(true);

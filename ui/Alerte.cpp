@@ -1,5 +1,6 @@
 // ivolane-alerte: the game's error box for the launcher, which cannot start the game.
 #include "Info.h"
+#include "Langue.h"
 #include "Plateforme.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char **argv) {
         return 2;
     ChoisitPlateforme();
     QApplication application(argc, argv);
+    // The box's own button in the player's language.
+    InstalleLangueDuBureau();
     AfficheBoiteErreur(argv[1]);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "Info.h"
 #include "Toile.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,10 +12,11 @@
 TInfobox::TInfobox(QWidget *parent)
     : TFenetreModale(
           parent,
-          QStringLiteral(
+          QCoreApplication::translate(
+              "TInfobox",
               "  Ivolane 2010                                       Assistance on line :)"),
           QSize(382, 50), CouleurTitreActif(), Place::Fixe, QPoint(293, 291)) {
-    infotexte = new QLabel(QStringLiteral("Messagerie"), this);
+    infotexte = new QLabel(QCoreApplication::translate("TInfobox", "Messagerie"), this);
     QFont police = PolicePixels(QStringLiteral("Fixedsys"), 13);
     police.setUnderline(true);
     infotexte->setFont(police);

@@ -7,14 +7,19 @@
 #include "Toile.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent, TEtatJeu &jeu)
-    : TFenetreModale(parent, QStringLiteral("         Paramètres "), QSize(146, 291), Aqua,
-                     Place::Fixe, QPoint(304, 147)),
+    : TFenetreModale(parent,
+                     QCoreApplication::translate("TOKBottomDlgParam", "         Paramètres "),
+                     QSize(146, 291), Aqua, Place::Fixe, QPoint(304, 147)),
       jeu_(jeu) {
-    Label1 = new QLabel(QStringLiteral("Engagés :"), this);
+    Label1 = new QLabel(QCoreApplication::translate("TOKBottomDlgParam", "Engagés :"), this);
     Label1->setFont(PolicePixels(QStringLiteral("Fixedsys"), 13));
     Label1->setGeometry(8, 10, 72, 15);
     for (int k = 1; k <= MaxJoueurs; ++k) {
@@ -24,10 +29,15 @@ TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent, TEtatJeu &jeu)
         // Typing is free: the game cuts a name to 20 characters when it takes it.
         Nom[k]->setMaxLength(32767);
     }
-    Musique = new QCheckBox(QStringLiteral("Musique"), this);
+    Musique = new QCheckBox(QCoreApplication::translate("TOKBottomDlgParam", "Musique"), this);
     Musique->setGeometry(8, 224, 81, 17);
-    Sons = new QCheckBox(QStringLiteral("Sons"), this);
-    Sons->setGeometry(88, 224, 49, 17);
+    Sons = new QCheckBox(QCoreApplication::translate("TOKBottomDlgParam", "Sons"), this);
+    // Another language's word grows the box by what it is wider than "Sons", up to the dialog's
+    // edge, rather than lose letters.
+    const QFontMetrics mesure(Sons->font());
+    const int deborde =
+        mesure.horizontalAdvance(Sons->text()) - mesure.horizontalAdvance(QStringLiteral("Sons"));
+    Sons->setGeometry(88, 224, std::clamp(49 + deborde, 49, 146 - 88), 17);
     auto bouton = [this](int x, const char *nom, void (TOKBottomDlgParam::*action)()) {
         auto *b = new TPixigne(this);
         b->Place(x, 248, ImageRessource(QStringLiteral("%1_repos").arg(QLatin1String(nom))),

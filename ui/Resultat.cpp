@@ -6,6 +6,8 @@
 #include "Palmares.h"
 #include "Pompe.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int Largeur = 277, Hauteur = 276;
@@ -19,8 +21,9 @@ QFont PoliceSysteme() {
 } // namespace
 
 TPalmares::TPalmares(QWidget *parent, const TEtatJeu &jeu)
-    : TFenetreModale(parent, QStringLiteral("                           Palmarès"),
-                     QSize(Largeur, Hauteur), Aqua),
+    : TFenetreModale(
+          parent, QCoreApplication::translate("TPalmares", "                           Palmarès"),
+          QSize(Largeur, Hauteur), Aqua),
       jeu_(jeu) {
     Coupe = ImageRessource(QStringLiteral("Coupe"));
     chiffre = TListeImages(ImageRessource(QStringLiteral("chiffres")), 8, 13);

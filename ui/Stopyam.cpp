@@ -1,5 +1,7 @@
 // TQuitterBox1: asks whether a person should take the computer's column.
 #include "Stopyam.h"
 
+#include <QCoreApplication>
+
 TQuitterBox1::TQuitterBox1(QWidget *parent)
-    : TQuitterBox(parent, QStringLiteral(" Remplacer   YAM ?")) {}
+    : TQuitterBox(parent, QCoreApplication::translate("TQuitterBox1", " Remplacer   YAM ?")) {}

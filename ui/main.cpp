@@ -1,6 +1,7 @@
 // Program entry: one game per play folder, the application, the nine windows, the message loop.
 #include "FichierEtat.h"
 #include "General.h"
+#include "Langue.h"
 #include "PartieUnique.h"
 #include "Plateforme.h"
 #include "Pompe.h"
@@ -39,6 +40,7 @@ int main(int argc, char **argv) {
     }
     ChoisitPlateforme();
     QApplication application(argc, argv);
+    InstalleLangueDuBureau();
     std::unique_ptr<TCadreGeneral> cadre = CreeFenetres();
     if (!cadre)
         return CodeSortie();

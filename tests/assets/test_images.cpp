@@ -28,6 +28,7 @@ struct TailleAttendue {
 // The names and sizes the windows are written against.
 constexpr TailleAttendue Tailles[] = {
     {"score_g", 74, 286},
+    {"score_g_en", 74, 286},
     {"score_m", 29, 286},
     {"score_d", 8, 286},
     {"GodetPlein", 60, 31},
@@ -250,6 +251,23 @@ TEST(Images, LesCasesDeLaFeuilleSontALeurPlace) {
     EXPECT_EQ(Opaques(droite), 8 * 286);
 }
 
+// The English sheet is the French one with other names: the same cells, frame and lines, and
+// every name inside its cell.
+TEST(Images, LaFeuilleAnglaiseALesCasesDeLaFrancaise) {
+    const QImage francaise = Ressource("score_g"), anglaise = Ressource("score_g_en");
+    ASSERT_EQ(anglaise.size(), francaise.size());
+    EXPECT_NE(anglaise, francaise);
+    for (int y = 0; y < francaise.height(); ++y) {
+        for (int x : {0, 1, 2, 3, 4, 5, 6, 71, 72, 73})
+            EXPECT_EQ(anglaise.pixel(x, y), francaise.pixel(x, y)) << x << "," << y;
+        // Between the cells the red of the sheet, never a letter that ran over.
+        if (!Blanc(francaise, 72, y)) {
+            for (int x = 0; x < francaise.width(); ++x)
+                EXPECT_EQ(anglaise.pixel(x, y), francaise.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
 double Clarte(const QImage &image) {
     double somme = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -282,8 +300,8 @@ TEST(Images, LesBoutonsEnfoncesSontPlusSombres) {
 
 // The pictures painted with lettering depend on the font files of the machine: they are
 // compared by their frame only; all the others pixel by pixel.
-const QSet<QString> AvecTexte = {"score_g",         "logo_repos", "logo_enfonce", "corvane_repos",
-                                 "corvane_enfonce", "aide_repos", "aide_enfonce"};
+const QSet<QString> AvecTexte = {"score_g",       "score_g_en",      "logo_repos", "logo_enfonce",
+                                 "corvane_repos", "corvane_enfonce", "aide_repos", "aide_enfonce"};
 
 // Qt's antialiasing rounds by one unit differently on processors with other vector
 // units; a drawing that changed moves far more than that.

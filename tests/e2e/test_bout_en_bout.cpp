@@ -911,3 +911,34 @@ TEST_F(BoutEnBout, LeLanceurSansHomeDemandeLaBaseDesUtilisateurs) {
         ASSERT_TRUE(Disparait(QStringLiteral("Ivolane 2010")));
     }
 }
+
+// The built program follows the desktop's language: its sheet's names in English under an
+// English desktop, in French under one whose language it does not speak.
+TEST_F(BoutEnBout, LaFeuilleSuitLaLangueDuBureau) {
+    const struct {
+        const char *language, *feuille, *autre;
+    } cas[] = {
+        {"en_US:fr", "score_g_en", "score_g"},
+        {"de_DE", "score_g", "score_g_en"},
+    };
+    const QByteArray avant = qgetenv("LANGUAGE");
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.language);
+        qputenv("LANGUAGE", c.language);
+        Lance();
+        qputenv("LANGUAGE", avant);
+        const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
+        ASSERT_NE(w, 0u) << "pas de fenêtre « Ivolane 2010 »";
+        QImage v = Vue(w);
+        for (int essai = 0;
+             essai < 100 && !MontreImage(v, {FeuilleX, FeuilleY}, QString::fromLatin1(c.feuille));
+             ++essai) {
+            QThread::msleep(50);
+            v = Vue(w);
+        }
+        EXPECT_TRUE(MontreImage(v, {FeuilleX, FeuilleY}, QString::fromLatin1(c.feuille)));
+        EXPECT_FALSE(MontreImage(v, {FeuilleX, FeuilleY}, QString::fromLatin1(c.autre)));
+        FermeParLaCase(w);
+        EXPECT_EQ(Fin(), 0);
+    }
+}

@@ -58,7 +58,8 @@ TEST_F(PaquetDebian, DitCeQuIlEstEtCeDontIlABesoin) {
     // Loaded at the first sound, or read by it: without them the game plays silent.
     EXPECT_FALSE(depend.contains(QLatin1String("sdl2-mixer"))) << qPrintable(depend);
     const QString recommande = Champ("Recommends");
-    for (const char *paquet : {"libsdl2-mixer-2.0-0", "timgm6mb-soundfont"})
+    for (const char *paquet :
+         {"libsdl2-mixer-2.0-0", "timgm6mb-soundfont", "qt6-translations-l10n"})
         EXPECT_TRUE(recommande.contains(QLatin1String(paquet))) << qPrintable(recommande);
 
     const QString contenu = Sortie(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
@@ -74,6 +75,8 @@ TEST_F(PaquetDebian, DitCeQuIlEstEtCeDontIlABesoin) {
              "./usr/share/icons/hicolor/256x256/apps/fr.corvane.Ivolane.png",
              "./usr/share/metainfo/fr.corvane.Ivolane.metainfo.xml",
              "./usr/share/man/man6/ivolane.6.gz",
+             "./usr/share/man/fr/man6/ivolane.6.gz",
+             "./usr/share/ivolane/translations/ivolane_en.qm",
              "./usr/share/doc/ivolane/copyright",
              "./usr/share/doc/ivolane/changelog.gz",
          })
@@ -120,3 +123,46 @@ TEST_F(PaquetDebian, LeJeuDuPaquetSOuvreDansUneMaisonVide) {
     FermeParLaCase(w);
     EXPECT_EQ(Fin(), 0);
 }
+
+namespace {
+
+// The installed launcher speaks the desktop's language, chosen from the same variables as the
+// game: a play folder it cannot create is said in English under an English desktop, in French
+// under a French one or one whose language the game does not speak.
+TEST_F(PaquetDebian, LeLanceurDuPaquetParleLaLangueDuBureau) {
+    const QString racine = dossier.filePath(QStringLiteral("racine"));
+    Sortie(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, racine});
+    // A file where the play folder's parent should be: no folder can be made there.
+    const QString fichier = dossier.filePath(QStringLiteral("fichier"));
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const struct {
+        const char *language, *lang, *debut;
+    } cas[] = {
+        {"", "en_US.UTF-8", "Ivolane: cannot create the play folder"},
+        {"en_GB:fr", "fr_FR.UTF-8", "Ivolane: cannot create the play folder"},
+        {"", "fr_FR.UTF-8", "Ivolane : impossible de créer le dossier de jeu"},
+        {"de_DE", "en_US.UTF-8", "Ivolane : impossible de créer le dossier de jeu"},
+        {"", "C.UTF-8", "Ivolane : impossible de créer le dossier de jeu"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.lang);
+        auto env = QProcessEnvironment::systemEnvironment();
+        for (const char *nom : {"DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QString::fromLatin1(nom));
+        if (*c.language)
+            env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+        env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), fichier);
+        QProcess lanceur;
+        lanceur.setProcessEnvironment(env);
+        lanceur.start(racine + QStringLiteral("/usr/games/ivolane"), {});
+        ASSERT_TRUE(lanceur.waitForFinished(30000));
+        EXPECT_EQ(lanceur.exitCode(), 1);
+        const QString erreur = QString::fromUtf8(lanceur.readAllStandardError());
+        EXPECT_TRUE(erreur.contains(QString::fromUtf8(c.debut))) << erreur.toStdString();
+    }
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 // The score sheet's three parts and the digits written in its cells.
 #include "Peintre.h"
 
+#include <QFontMetrics>
+
 #include <array>
 
 namespace peintre {
@@ -18,7 +20,7 @@ struct Ligne {
     const char *texte;
     bool total;
 };
-constexpr std::array<Ligne, 18> Libelles = {{
+constexpr std::array<Ligne, 18> LibellesFrancais = {{
     {"As", false},
     {"Deux", false},
     {"Trois", false},
@@ -37,6 +39,27 @@ constexpr std::array<Ligne, 18> Libelles = {{
     {"Bonus", true},
     {"Score", true},
     {"Joueur", true},
+}};
+// Plain descriptive names, short enough for the same cells; "Yam" is the game's own word.
+constexpr std::array<Ligne, 18> LibellesAnglais = {{
+    {"Ones", false},
+    {"Twos", false},
+    {"Threes", false},
+    {"Fours", false},
+    {"Fives", false},
+    {"Sixes", false},
+    {"Total 1", true},
+    {"3 of a kind", false},
+    {"4 of a kind", false},
+    {"Full house", false},
+    {"Sm. straight", false},
+    {"Lg. straight", false},
+    {"Yam", false},
+    {"Chance", false},
+    {"Total 2", true},
+    {"Bonus", true},
+    {"Score", true},
+    {"Player", true},
 }};
 
 const QColor Cadre(200, 28, 36);
@@ -75,17 +98,24 @@ constexpr std::array<const char*, 11> Glyphes = {
 
 } // namespace
 
-QImage ScoreGauche() {
+QImage ScoreGauche(Langue langue) {
+    const auto &libelles = langue == Langue::Anglais ? LibellesAnglais : LibellesFrancais;
     // The labels' cells run to x 72; x 73 is the line before the first player's column.
     QImage image = Bande(74, 5, 72);
     QPainter p(&image);
     p.fillRect(0, 0, 1, Hauteur, Lisere);
-    for (std::size_t i = 0; i < Libelles.size(); ++i) {
-        const Ligne &l = Libelles[i];
-        p.setFont(Police(10, l.total));
+    for (std::size_t i = 0; i < libelles.size(); ++i) {
+        const Ligne &l = libelles[i];
+        const QString texte = QString::fromUtf8(l.texte);
+        // A name wider than its cell on another machine's font is drawn a size smaller rather
+        // than cut.
+        int taille = 10;
+        while (taille > 7 && QFontMetrics(Police(taille, l.total)).horizontalAdvance(texte) > 64)
+            --taille;
+        p.setFont(Police(taille, l.total));
         p.setPen(l.total ? Nuance(Cadre, 0.8) : Encre);
         p.drawText(QRect(8, HautDesCases[i], 64, HauteurCase), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(l.texte));
+                   texte);
     }
     return image;
 }

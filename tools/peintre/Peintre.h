@@ -36,8 +36,10 @@ void PetitDe(QPainter &p, QPointF centre, double cote, int valeur, double angle 
 // A die in one of the seven poses of the dice sheet, with its shadow.
 void DeEnPose(QPainter &p, QPointF centre, double cote, int pose, int valeur);
 
-// Score sheet and digits.
-QImage ScoreGauche();
+// Score sheet and digits; the row names in the game's languages, each in its own picture
+// ("score_g", "score_g_en").
+enum class Langue { Francais, Anglais };
+QImage ScoreGauche(Langue langue);
 QImage ScoreMilieu();
 QImage ScoreDroite();
 QImage Chiffres();

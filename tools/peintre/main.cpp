@@ -39,7 +39,8 @@ QColor Nuance(const QColor &c, double f) {
 
 std::vector<Tableau> TousLesTableaux() {
     std::vector<Tableau> t = {
-        {"score_g", ScoreGauche},
+        {"score_g", [] { return ScoreGauche(Langue::Francais); }},
+        {"score_g_en", [] { return ScoreGauche(Langue::Anglais); }},
         {"score_m", ScoreMilieu},
         {"score_d", ScoreDroite},
         {"chiffres", Chiffres},

@@ -1,5 +1,6 @@
 // Writing, reading and mending the state file ETAT.YAM.
 #include "FichierEtat.h"
+#include "Traduction.h"
 #include "Tapis.h"
 
 #include <algorithm>
@@ -516,34 +517,40 @@ TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
     return resultat;
 }
 
+namespace {
+// A sentence of the state file's, in the player's language.
+std::string T(const char *texte) { return Traduit("Etat", texte); }
+} // namespace
+
 std::string TexteErreurSysteme(int code) {
     switch (code) {
     case EACCES:
     case EPERM:
-        return "permission refusée";
+        return T(QT_TRANSLATE_NOOP("Etat", "permission refusée"));
     case ENOSPC:
     case EDQUOT:
-        return "disque plein";
+        return T(QT_TRANSLATE_NOOP("Etat", "disque plein"));
     case EFBIG:
-        return "taille de fichier limitée";
+        return T(QT_TRANSLATE_NOOP("Etat", "taille de fichier limitée"));
     case EROFS:
-        return "disque en lecture seule";
+        return T(QT_TRANSLATE_NOOP("Etat", "disque en lecture seule"));
     case EIO:
-        return "erreur d'entrée-sortie";
+        return T(QT_TRANSLATE_NOOP("Etat", "erreur d'entrée-sortie"));
     case ENOENT:
     case ENOTDIR:
-        return "dossier introuvable";
+        return T(QT_TRANSLATE_NOOP("Etat", "dossier introuvable"));
     case EISDIR:
-        return "c'est un dossier";
+        return T(QT_TRANSLATE_NOOP("Etat", "c'est un dossier"));
     case ELOOP:
-        return "trop de liens symboliques";
+        return T(QT_TRANSLATE_NOOP("Etat", "trop de liens symboliques"));
     case ENAMETOOLONG:
-        return "nom trop long";
+        return T(QT_TRANSLATE_NOOP("Etat", "nom trop long"));
     case EMFILE:
     case ENFILE:
-        return "trop de fichiers ouverts";
+        return T(QT_TRANSLATE_NOOP("Etat", "trop de fichiers ouverts"));
     default:
-        return "erreur système n° " + std::to_string(code);
+        return Remplit(T(QT_TRANSLATE_NOOP("Etat", "erreur système n° %1")),
+                       {std::to_string(code)});
     }
 }
 
@@ -568,53 +575,64 @@ std::string MessageDemarrage(const TResultatEtat &resultat, const std::filesyste
     case TErreurEtat::Aucune:
         return {};
     case TErreurEtat::Illisible:
-        return "Ivolane : impossible de lire ETAT.YAM dans " + ou + raison +
-               " ; la partie enregistrée est conservée.";
+        return Remplit(T(QT_TRANSLATE_NOOP("Etat", "Ivolane : impossible de lire ETAT.YAM dans "
+                                                   "%1%2 ; la partie enregistrée est conservée.")),
+                       {ou, raison});
     case TErreurEtat::PasUnFichier:
-        return "Ivolane : ETAT.YAM dans " + ou + " n'est pas un fichier ordinaire" + raison +
-               " ; il est laissé tel quel.";
+        return Remplit(
+            T(QT_TRANSLATE_NOOP("Etat", "Ivolane : ETAT.YAM dans %1 n'est pas un "
+                                        "fichier ordinaire%2 ; il est laissé tel quel.")),
+            {ou, raison});
     case TErreurEtat::LectureSeule:
     case TErreurEtat::Creation:
         break;
     }
-    return "Ivolane : impossible de créer ETAT.YAM dans " + ou + raison +
-           " ; sans lui, aucune partie ne peut être enregistrée.";
+    return Remplit(
+        T(QT_TRANSLATE_NOOP("Etat", "Ivolane : impossible de créer ETAT.YAM dans %1%2 ; "
+                                    "sans lui, aucune partie ne peut être enregistrée.")),
+        {ou, raison});
 }
 
 std::string MessageEtatAbime(const TResultatEtat &resultat, const std::filesystem::path &dossier) {
     if (!resultat || !resultat.Abime)
         return {};
     const std::string ou = DossierAffiche(dossier);
-    const std::string debut = "Ivolane : ETAT.YAM dans " + ou +
-                              " était abîmé ; la partie reprend avec ce qui a pu en être lu";
+    const std::string copie(NomCopieAbimee);
     if (resultat.CopieFaite)
-        return debut + ", et le fichier d'origine est copié dans " + NomCopieAbimee + ".";
+        return Remplit(T(QT_TRANSLATE_NOOP("Etat", "Ivolane : ETAT.YAM dans %1 était abîmé ; la "
+                                                   "partie reprend avec ce qui a pu en être lu, et "
+                                                   "le fichier d'origine est copié dans %2.")),
+                       {ou, copie});
     const std::string raison =
         resultat.CodeCopie != 0 ? " (" + TexteErreurSysteme(resultat.CodeCopie) + ")" : "";
-    return debut + ", mais sa copie " + NomCopieAbimee + " n'a pu être faite" + raison +
-           " : il reste tel quel jusqu'au prochain enregistrement.";
+    return Remplit(T(QT_TRANSLATE_NOOP(
+                       "Etat", "Ivolane : ETAT.YAM dans %1 était abîmé ; la partie reprend "
+                               "avec ce qui a pu en être lu, mais sa copie %2 n'a pu être "
+                               "faite%3 : il reste tel quel jusqu'au prochain enregistrement.")),
+                   {ou, copie, raison});
 }
 
 std::string MessageDejaOuvert(const std::filesystem::path &dossier) {
-    return "Ivolane : le jeu est déjà ouvert dans " + DossierAffiche(dossier) +
-           " ; une seule partie à la fois par dossier.";
+    return Remplit(T(QT_TRANSLATE_NOOP("Etat", "Ivolane : le jeu est déjà ouvert dans %1 ; une "
+                                               "seule partie à la fois par dossier.")),
+                   {DossierAffiche(dossier)});
 }
 
 std::string MessageSauvegarde(const TResultatEtat &resultat) {
     if (resultat.Erreur == TErreurEtat::LectureSeule)
-        return "Partie non enregistrée : fichier protégé";
+        return T(QT_TRANSLATE_NOOP("Etat", "Partie non enregistrée : fichier protégé"));
     if (resultat.Erreur == TErreurEtat::PasUnFichier)
-        return "Partie non enregistrée : ETAT.YAM bloqué";
+        return T(QT_TRANSLATE_NOOP("Etat", "Partie non enregistrée : ETAT.YAM bloqué"));
     switch (resultat.CodeSysteme) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return "Partie non enregistrée : disque plein !";
+        return T(QT_TRANSLATE_NOOP("Etat", "Partie non enregistrée : disque plein !"));
     case EACCES:
     case EPERM:
     case EROFS:
-        return "Partie non enregistrée : accès refusé !";
+        return T(QT_TRANSLATE_NOOP("Etat", "Partie non enregistrée : accès refusé !"));
     default:
-        return "Partie non enregistrée : erreur disque !";
+        return T(QT_TRANSLATE_NOOP("Etat", "Partie non enregistrée : erreur disque !"));
     }
 }

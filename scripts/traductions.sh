@@ -15,8 +15,8 @@ lupdate="$outils/lupdate"
 }
 
 # The folders whose texts a person reads; the game's rules (game/) speak through named
-# messages, whose texts are in ui/.
-SOURCES=(ui sound platform)
+# messages, whose texts are in ui/, and mark the few sentences that carry a folder or a reason.
+SOURCES=(ui sound platform game)
 
 cible="${1:-translations}"
 for ts in translations/ivolane_*.ts; do

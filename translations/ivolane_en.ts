@@ -2,6 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>Etat</name>
+    <message>
+        <source>permission refusée</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>disque plein</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>taille de fichier limitée</source>
+        <translation>file size limited</translation>
+    </message>
+    <message>
+        <source>disque en lecture seule</source>
+        <translation>read-only disk</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>folder not found</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>erreur système n° %1</source>
+        <translation>system error no. %1</translation>
+    </message>
+    <message>
+        <source>Ivolane : impossible de lire ETAT.YAM dans %1%2 ; la partie enregistrée est conservée.</source>
+        <translation>Ivolane: cannot read ETAT.YAM in %1%2; the saved game is kept.</translation>
+    </message>
+    <message>
+        <source>Ivolane : ETAT.YAM dans %1 n&apos;est pas un fichier ordinaire%2 ; il est laissé tel quel.</source>
+        <translation>Ivolane: ETAT.YAM in %1 is not a regular file%2; it is left as it is.</translation>
+    </message>
+    <message>
+        <source>Ivolane : impossible de créer ETAT.YAM dans %1%2 ; sans lui, aucune partie ne peut être enregistrée.</source>
+        <translation>Ivolane: cannot create ETAT.YAM in %1%2; without it, no game can be saved.</translation>
+    </message>
+    <message>
+        <source>Ivolane : ETAT.YAM dans %1 était abîmé ; la partie reprend avec ce qui a pu en être lu, et le fichier d&apos;origine est copié dans %2.</source>
+        <translation>Ivolane: ETAT.YAM in %1 was damaged; the game goes on from what could be read of it, and the original file is copied to %2.</translation>
+    </message>
+    <message>
+        <source>Ivolane : ETAT.YAM dans %1 était abîmé ; la partie reprend avec ce qui a pu en être lu, mais sa copie %2 n&apos;a pu être faite%3 : il reste tel quel jusqu&apos;au prochain enregistrement.</source>
+        <translation>Ivolane: ETAT.YAM in %1 was damaged; the game goes on from what could be read of it, but its copy %2 could not be made%3: it stays as it is until the next save.</translation>
+    </message>
+    <message>
+        <source>Ivolane : le jeu est déjà ouvert dans %1 ; une seule partie à la fois par dossier.</source>
+        <translation>Ivolane: the game is already open in %1; one game at a time per folder.</translation>
+    </message>
+    <message>
+        <source>Partie non enregistrée : fichier protégé</source>
+        <translation>Game not saved: file protected</translation>
+    </message>
+    <message>
+        <source>Partie non enregistrée : ETAT.YAM bloqué</source>
+        <translation>Game not saved: ETAT.YAM blocked</translation>
+    </message>
+    <message>
+        <source>Partie non enregistrée : disque plein !</source>
+        <translation>Game not saved: disk full!</translation>
+    </message>
+    <message>
+        <source>Partie non enregistrée : accès refusé !</source>
+        <translation>Game not saved: access denied!</translation>
+    </message>
+    <message>
+        <source>Partie non enregistrée : erreur disque !</source>
+        <translation>Game not saved: disk error!</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cliquez une combinaison du tableau !</source>
+        <translation>Click a combination on the score sheet!</translation>
+    </message>
+    <message>
+        <source>Il n&apos;y a aucun dé en jeux !</source>
+        <translation>There is no die in play!</translation>
+    </message>
+    <message>
+        <source>Vous gagnez un tour supplémentaire !</source>
+        <translation>You win an extra turn!</translation>
+    </message>
+    <message>
+        <source>Cliquez sur une case vide !</source>
+        <translation>Click an empty cell!</translation>
+    </message>
+    <message>
+        <source>Ouahou ! Excellent score !</source>
+        <translation>Wow! Excellent score!</translation>
+    </message>
+</context>
+<context>
     <name>PannesSon</name>
     <message>
         <source>Ivolane : %1 est introuvable dans %2 ; ce son reste muet.</source>
@@ -42,6 +156,33 @@
     <message>
         <source>Jeu muet : installez %1</source>
         <translation>Game silent: install %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCadreGeneral</name>
+    <message>
+        <source>A propos d&apos;Ivolane 2010</source>
+        <translation>About Ivolane 2010</translation>
+    </message>
+    <message>
+        <source>L&apos;aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Les paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>A propos de Corvane système</source>
+        <translation>About Corvane système</translation>
+    </message>
+    <message>
+        <source>Valide le coup</source>
+        <translation>Play the throw</translation>
     </message>
 </context>
 <context>

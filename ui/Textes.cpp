@@ -4,6 +4,12 @@
 
 #include <QCoreApplication>
 
+void TraduitLesPhrasesDuJeu() {
+    ChoisirTraduction([](const char *contexte, const char *texte) {
+        return QCoreApplication::translate(contexte, texte).toStdString();
+    });
+}
+
 QString TexteMessage(TMessage m) {
     const char *texte = TexteFrancais(m);
     return texte ? QCoreApplication::translate("Messages", texte) : QString();

@@ -7,3 +7,7 @@
 
 // The message in the player's language; empty for TMessage::Aucun.
 QString TexteMessage(TMessage m);
+
+// The rules' sentences that carry a folder or a reason (Traduction.h) go through Qt's
+// translation from now on.
+void TraduitLesPhrasesDuJeu();

@@ -3,14 +3,10 @@
 #pragma once
 
 #include "Messages.h"
+#include "Traduction.h"
 
 #include <array>
 #include <cstddef>
-
-// lupdate finds the texts by this marker; outside Qt it leaves the text as it is.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(contexte, texte) texte
-#endif
 
 // In the order of TMessage.
 inline constexpr std::array<const char *, 6> TextesMessages = {

@@ -6,6 +6,7 @@
 #include "Plateforme.h"
 #include "Pompe.h"
 #include "Systeme.h"
+#include "Textes.h"
 
 #include <QApplication>
 
@@ -34,6 +35,8 @@ int main(int argc, char **argv) {
     TPartieUnique partie;
     if (!partie.Seule()) {
         QCoreApplication appel(argc, argv);
+        InstalleLangueDuBureau();
+        TraduitLesPhrasesDuJeu();
         partie.AppellePremiere();
         std::fprintf(stderr, "%s\n", MessageDejaOuvert().c_str());
         return 0;
@@ -41,6 +44,7 @@ int main(int argc, char **argv) {
     ChoisitPlateforme();
     QApplication application(argc, argv);
     InstalleLangueDuBureau();
+    TraduitLesPhrasesDuJeu();
     std::unique_ptr<TCadreGeneral> cadre = CreeFenetres();
     if (!cadre)
         return CodeSortie();

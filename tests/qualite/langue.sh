@@ -29,7 +29,7 @@ done
 # string literal with two words in a row, or a letter beyond ASCII, must be part of a text of the
 # .ts files (lupdate found it marked), or be a name that no language changes.
 # Pending: the main window and its sheet, whose texts move to the named messages' table.
-EN_ATTENTE='^ui/(General|VueFeuille|VueTapis)\.cpp$'
+EN_ATTENTE='^$'
 NOMS_PROPRES='^(MS Sans Serif|Nimbus Sans|ms sans serif|Ivolane 2010|DejaVu Sans)$'
 mapfile -t fichiers < <(find ui sound platform -name '*.cpp' | sort | grep -Ev "$EN_ATTENTE")
 perl -CSD -Mutf8 -e '

@@ -8,6 +8,8 @@
 #include "PannesSon.h"
 #include "Resultat.h"
 #include "Stopyam.h"
+#include "Textes.h"
+#include "TextesJeu.h"
 #include "Toile.h"
 
 #include <QAbstractButton>
@@ -40,7 +42,7 @@ class Langue : public Banc {
         std::vector<QStringList> textes;
         for (QWidget *w : std::initializer_list<QWidget *>{
                  f->OKBottomDlgParam(), f->OKBottomDlgAide(), f->OKBottomDlgLogo(), f->Infobox(),
-                 f->Palmares(), f->QuitterBox1()}) {
+                 f->Palmares(), f->QuitterBox1(), f}) {
             QStringList t{w->windowTitle()};
             for (QObject *o : w->findChildren<QObject *>()) {
                 if (auto *l = qobject_cast<QLabel *>(o); l && !l->text().isEmpty())
@@ -117,6 +119,32 @@ TEST_F(Langue, ChaqueFenetreParleLaLangueChoisie) {
     EXPECT_TRUE(anglais[1].join('\n').contains(QStringLiteral("\"ETAT.YAM\"")));
     EXPECT_TRUE(anglais[4].first().endsWith(QStringLiteral("Hall of fame")));
     EXPECT_TRUE(anglais[5].contains(QStringLiteral(" Replace   YAM?")));
+    // The main window's buttons: their hints.
+    EXPECT_TRUE(francais[6].contains(QStringLiteral("Les paramètres")));
+    EXPECT_TRUE(anglais[6].contains(QStringLiteral("Settings")));
+}
+
+// What the rules have to say, by name, in the game's language; the lab keeps the French words.
+TEST_F(Langue, LesMessagesDuJeuSontDansSaLangue) {
+    const struct {
+        TMessage message;
+        const char *francais, *anglais;
+    } cas[] = {
+        {TMessage::Combinaison, "Cliquez une combinaison du tableau !",
+         "Click a combination on the score sheet!"},
+        {TMessage::AucunDe, "Il n'y a aucun dé en jeux !", "There is no die in play!"},
+        {TMessage::TourEnPlus, "Vous gagnez un tour supplémentaire !", "You win an extra turn!"},
+        {TMessage::CaseVide, "Cliquez sur une case vide !", "Click an empty cell!"},
+        {TMessage::Excellent, "Ouahou ! Excellent score !", "Wow! Excellent score!"},
+    };
+    for (const auto &c : cas) {
+        InstalleLangue({QStringLiteral("fr")});
+        EXPECT_EQ(TexteMessage(c.message), QString::fromUtf8(c.francais));
+        EXPECT_STREQ(TexteFrancais(c.message), c.francais);
+        InstalleLangue({QStringLiteral("en")});
+        EXPECT_EQ(TexteMessage(c.message), QString::fromUtf8(c.anglais));
+    }
+    EXPECT_TRUE(TexteMessage(TMessage::Aucun).isEmpty());
 }
 
 // The English words are longer: each box of the parameters dialog shows its whole word, inside

@@ -2,6 +2,7 @@
 #include "Aide.h"
 #include "Apropos.h"
 #include "Banc.h"
+#include "FichierEtat.h"
 #include "Info.h"
 #include "Langue.h"
 #include "Outils.h"
@@ -145,6 +146,15 @@ TEST_F(Langue, LesMessagesDuJeuSontDansSaLangue) {
         EXPECT_EQ(TexteMessage(c.message), QString::fromUtf8(c.anglais));
     }
     EXPECT_TRUE(TexteMessage(TMessage::Aucun).isEmpty());
+
+    // The state file's sentences take their folder where the language puts it.
+    TraduitLesPhrasesDuJeu();
+    EXPECT_EQ(MessageDejaOuvert("/tmp/jeu"),
+              "Ivolane: the game is already open in /tmp/jeu; one game at a time per folder.");
+    InstalleLangue({QStringLiteral("fr")});
+    EXPECT_EQ(MessageDejaOuvert("/tmp/jeu"), "Ivolane : le jeu est déjà ouvert dans /tmp/jeu ; une "
+                                             "seule partie à la fois par dossier.");
+    ChoisirTraduction(nullptr);
 }
 
 // The English words are longer: each box of the parameters dialog shows its whole word, inside

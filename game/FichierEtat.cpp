@@ -513,6 +513,7 @@ TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
     }
     LitContenuEtat(e, octets);
     NormaliseEtat(e);
+    e.VoeuxOublies = true;
     return resultat;
 }
 
@@ -598,6 +599,11 @@ std::string MessageEtatAbime(const TResultatEtat &resultat, const std::filesyste
 std::string MessageDejaOuvert(const std::filesystem::path &dossier) {
     return "Ivolane : le jeu est déjà ouvert dans " + DossierAffiche(dossier) +
            " ; une seule partie à la fois par dossier.";
+}
+
+std::string MessageAppelEtranger() {
+    return "Ivolane : l'adresse d'appel du jeu ouvert est prise par un programme d'un autre "
+           "utilisateur ; sa fenêtre n'a pas pu être mise au premier plan.";
 }
 
 std::string MessageSauvegarde(const TResultatEtat &resultat) {

@@ -622,6 +622,8 @@ TEST_F(FichierEtatDossier, QuitterPuisRelancer) {
     ASSERT_TRUE(LireEtat(apres, dossier));
     AttendMemesChamps(apres, avant);
     EXPECT_EQ(apres.ListeEngages, "Alice,YAM, ");
+    // the computer's wishes are not in the file: its turn must decide them again
+    EXPECT_TRUE(apres.VoeuxOublies);
     // the replaced file keeps the rights the player gave the old one
     fs::permissions(Fichier(), fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(EcrireEtat(avant, false, dossier));

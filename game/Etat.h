@@ -108,8 +108,8 @@ struct TEtatJeu {
     // Computer player
     std::int32_t LigneChoisie = 0;
     Tableau1<std::uint8_t, 5> DesAGarder;
-    // The state file keeps the step but not the wishes: a turn read from it decides again
-    // before it moves dice. Set by LireEtat, cleared by the next decision.
+    // The state file keeps the step but not the wishes: a turn read from it at its dice-moving
+    // step decides again before it moves dice. Set by LireEtat, cleared by the next decision.
     bool VoeuxOublies = false;
     std::uint8_t SeuilSomme = 0;
     std::uint8_t TourSeuilBas = 0;

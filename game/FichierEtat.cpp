@@ -513,7 +513,7 @@ TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
     }
     LitContenuEtat(e, octets);
     NormaliseEtat(e);
-    e.VoeuxOublies = true;
+    e.VoeuxOublies = e.EtapeOrdi == EtapeBouger;
     return resultat;
 }
 

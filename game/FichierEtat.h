@@ -96,7 +96,8 @@ bool EtatAbime(std::string_view octets);
 // regular file, is never replaced: the outcome says why and e is left as it was. A damaged file
 // (EtatAbime) is read as any and mended, after its bytes were copied to dossier/ETAT.YAM.abime
 // (replacing an older copy), since the next save replaces it; the file itself is not touched.
-// The wishes of a computer turn are not in the file: VoeuxOublies says so.
+// The wishes of a computer turn are not in the file: VoeuxOublies says so when it was read at
+// its dice-moving step.
 TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier = ".");
 
 // The one line (French, UTF-8) that tells the player why the game cannot start.

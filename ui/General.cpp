@@ -224,7 +224,7 @@ bool TCadreGeneral::AppuiAccepte(TBouton b) {
 }
 
 void TCadreGeneral::JoueAppuisDifferes() {
-    while (!appuisDifferes_.empty() && !Fermeture() && !Jeu.JetEnCours) {
+    while (!appuisDifferes_.empty() && !Fermeture() && !Jeu.JetEnCours && !Jeu.PalmaresEnCours) {
         const TBouton b = appuisDifferes_.front();
         appuisDifferes_.erase(appuisDifferes_.begin());
         if (b == TBouton::Parametres)
@@ -478,6 +478,8 @@ void TCadreGeneral::Affiche_Score() {
 }
 
 void TCadreGeneral::Resultats() {
+    // The parameters and quit buttons pressed meanwhile wait for the hall of fame.
+    Jeu.PalmaresEnCours = true;
     ClasseJoueurs(Jeu);
     Delai(1000);
     if (!Fermeture()) {
@@ -486,7 +488,9 @@ void TCadreGeneral::Resultats() {
         palmares->exec();
     }
     ApresPalmares(Jeu);
+    Jeu.PalmaresEnCours = false;
     feuille_->PlaceVisage();
+    JoueAppuisDifferes();
 }
 
 void TCadreGeneral::Ordinateur() {

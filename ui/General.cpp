@@ -244,6 +244,8 @@ void TCadreGeneral::Test_si_lance() {
         // A person takes the computer's column over, and sees it renamed at once.
         feuille_->Signale_joueur();
     } else {
+        // The heartbeat sees none of the presses made while the dice roll.
+        const TAppuisIgnores pendantLeJet;
         Jeu.LancerEnCours = true;
         Lance();
     }

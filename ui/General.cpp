@@ -4,12 +4,14 @@
 #include "Apropos.h"
 #include "Bruits.h"
 #include "Couleurs.h"
+#include "Ecrans.h"
 #include "Etat.h"
 #include "FichierEtat.h"
 #include "Hasard.h"
 #include "Info.h"
 #include "Outils.h"
 #include "Palmares.h"
+#include "Placement.h"
 #include "Pompe.h"
 #include "Quitter.h"
 #include "Resultat.h"
@@ -36,7 +38,8 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     setWindowTitle(QStringLiteral("Ivolane 2010"));
     setWindowIcon(QIcon(QPixmap::fromImage(ImageRessource(QStringLiteral("ivolane")))));
     setFixedSize(LargeurFenetre, HauteurFenetre);
-    move(221, 146);
+    // Whole on a screen: its usual place, unless the screen is too small there.
+    move(PlaceSurLesEcrans(QRect(QPoint(XFenetreHabituel, YFenetreHabituel), size())));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, VertTapis);
@@ -332,6 +335,13 @@ void TCadreGeneral::showEvent(QShowEvent *e) {
 
 void TCadreGeneral::moveEvent(QMoveEvent *e) {
     QWidget::moveEvent(e);
+    // The window manager's frame, known once it has framed the window, must fit on the screen
+    // as well.
+    if (!cadrePlace_ && frameGeometry().size() != size()) {
+        cadrePlace_ = true;
+        if (const QPoint p = PlaceSurLesEcrans(frameGeometry()); p != frameGeometry().topLeft())
+            move(p);
+    }
     // A window manager frames the window after it is shown and so moves its client area:
     // the start-up pointer goes with it, as long as nobody else has moved the pointer since.
     if (!suitLeCadre_)

@@ -151,6 +151,7 @@ class TCadreGeneral : public QWidget {
 
     bool sourisAPlacer_ = false;
     bool suitLeCadre_ = false;      // the start-up pointer follows the window's moves
+    bool cadrePlace_ = false;       // placed again once the desktop's frame was known
     QPoint sourisDemandee_;         // client coordinates
     QPoint sourisPosee_;            // where the start-up placement put it on the screen
     std::optional<QPoint> appuiLu_; // the kept press a tick is acting on, screen point

@@ -1,10 +1,42 @@
 #!/usr/bin/env bash
 # Starts the game in the player's play directory, where ETAT.YAM stays between runs.
-# From the source tree: lancer.sh <build dir>. Installed (as bin/ivolane): no argument.
+# Installed as bin/ivolane. The development scripts run it from the source tree with the build
+# tree in IVOLANE_CONSTRUCTION: the command's own arguments are the player's.
 set -euo pipefail
 
-if [ $# -ge 1 ]; then
-    construction="$(cd "$1" && pwd)"
+version="@PROJECT_VERSION@"
+if [ $# -gt 1 ]; then
+    echo "Ivolane : trop d'arguments ; la commande n'en prend aucun (essayez « ivolane --help »)." >&2
+    exit 2
+fi
+case "${1-}" in
+-h | --help)
+    echo "Utilisation : ivolane [--help | --version]"
+    echo "Ouvre le jeu de Yams Ivolane 2010. La partie se joue dans \$XDG_DATA_HOME/ivolane"
+    echo "(par défaut ~/.local/share/ivolane) ; voir « man ivolane »."
+    echo "  -h, --help     affiche cette aide"
+    echo "  -V, --version  affiche la version"
+    exit 0
+    ;;
+-V | --version)
+    if [ "${version#@}" = "$version" ]; then
+        echo "Ivolane $version"
+    else
+        # the source tree's copy: the build tree knows the version
+        echo "Ivolane $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' \
+            "${IVOLANE_CONSTRUCTION:-.}/CMakeCache.txt" 2>/dev/null)"
+    fi
+    exit 0
+    ;;
+"") ;;
+*)
+    echo "Ivolane : argument inconnu « $1 » ; la commande n'en prend aucun (essayez « ivolane --help »)." >&2
+    exit 2
+    ;;
+esac
+
+if [ -n "${IVOLANE_CONSTRUCTION:-}" ]; then
+    construction="$(cd "$IVOLANE_CONSTRUCTION" && pwd)"
     racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
     programme="$construction/ui/ivolane"
     alerte="$construction/ui/ivolane-alerte"
@@ -39,7 +71,13 @@ if [ -z "${XDG_DATA_HOME:-}" ] && [ -z "${HOME:-}" ]; then
     export HOME
 fi
 jeu="${XDG_DATA_HOME:-$HOME/.local/share}/ivolane"
-mkdir -p -- "$jeu" 2>/dev/null ||
+# A folder made here is the player's alone (its lock, its saved game); one that exists keeps
+# the mode its owner gave it.
+if [ ! -d "$jeu" ]; then
+    mkdir -p -- "$(dirname -- "$jeu")" 2>/dev/null || true
+    mkdir -m 700 -- "$jeu" 2>/dev/null || true
+fi
+[ -d "$jeu" ] ||
     echec "Ivolane : impossible de créer le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée."
 
 # Qt asks for a private folder of the session, and says so on standard error when the desktop
@@ -59,7 +97,8 @@ fi
 ouverte=0
 for verrou in "$jeu/.ivolane.verrou" "$jeu"; do
     code=0
-    flock -s -n -E 75 -- "$verrou" true 2>/dev/null || code=$?
+    # flock makes a missing lock file: the owner's alone, as the game makes it.
+    (umask 077 && flock -s -n -E 75 -- "$verrou" true 2>/dev/null) || code=$?
     case $code in
     0) break ;;
     75) ouverte=1 && break ;;

@@ -432,11 +432,13 @@ TEST_F(Marque, QuitterPendantLaSecondeAvantLePalmaresLAttend) {
     QObject::connect(&guet, &QTimer::timeout, [&] {
         QWidget *m = QApplication::activeModalWidget();
         if (m == f->QuitterBox()) {
-            ordre.push_back("question");
+            ordre.push_back(vues.empty() ? "question avant le palmarès" : "question");
             CliqueAuMilieu(f->QuitterBox()->PixigneAnnule);
-        } else if (!m && Jeu.PalmaresEnCours && ordre.empty()) {
+        } else if (!m && Jeu.NumTour == 14 && vues.empty() && ordre.empty()) {
+            // the last row scored, the hall of fame not shown yet
             ordre.push_back("quitter");
-            CliqueAuMilieu(f->PixigneQuitter);
+            // out of this handler, so that a box it opens finds it free to answer
+            QTimer::singleShot(0, [this] { CliqueAuMilieu(f->PixigneQuitter); });
         }
     });
     guet.start();

@@ -14,8 +14,9 @@ TSuiteAppui SuiteAppui(const TEtatJeu &e, TBouton b) {
         return TSuiteAppui::Agit;
     case TBouton::Parametres:
     case TBouton::Quitter:
-        return e.JetEnCours || e.LancerEnCours || e.DesEnMouvement ? TSuiteAppui::Attend
-                                                                   : TSuiteAppui::Agit;
+        return e.JetEnCours || e.LancerEnCours || e.DesEnMouvement || e.PalmaresEnCours
+                   ? TSuiteAppui::Attend
+                   : TSuiteAppui::Agit;
     case TBouton::Aide:
     case TBouton::APropos:
     case TBouton::Corvane:

@@ -93,12 +93,18 @@ struct TEtatJeu {
     // A throw is under way, whoever started it: from the computer's full cup or the press on
     // the cup to the last die placed and the throw counted.
     bool JetEnCours = false;
+    // From the last row scored to the hall of fame closed: the second before it is shown, and
+    // its window.
+    bool PalmaresEnCours = false;
     bool ModeQuitter = false;
     bool RemiseAZero = false;
 
     // Computer player
     std::int32_t LigneChoisie = 0;
     Tableau1<std::uint8_t, 5> DesAGarder;
+    // The state file keeps the step but not the wishes: a turn read from it at its dice-moving
+    // step decides again before it moves dice. Set by LireEtat, cleared by the next decision.
+    bool VoeuxOublies = false;
     std::uint8_t SeuilSomme = 0;
     std::uint8_t TourSeuilBas = 0;
     std::uint8_t TourSeuilHaut = 0;

@@ -514,6 +514,7 @@ TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier) {
     }
     LitContenuEtat(e, octets);
     NormaliseEtat(e);
+    e.VoeuxOublies = e.EtapeOrdi == EtapeBouger;
     return resultat;
 }
 
@@ -616,6 +617,12 @@ std::string MessageDejaOuvert(const std::filesystem::path &dossier) {
     return Remplit(T(QT_TRANSLATE_NOOP("Etat", "Ivolane : le jeu est déjà ouvert dans %1 ; une "
                                                "seule partie à la fois par dossier.")),
                    {DossierAffiche(dossier)});
+}
+
+std::string MessageAppelEtranger() {
+    return T(QT_TRANSLATE_NOOP("Etat", "Ivolane : l'adresse d'appel du jeu ouvert est prise par un "
+                                       "programme d'un autre utilisateur ; sa fenêtre n'a pas pu "
+                                       "être mise au premier plan."));
 }
 
 std::string MessageSauvegarde(const TResultatEtat &resultat) {

@@ -96,6 +96,8 @@ bool EtatAbime(std::string_view octets);
 // regular file, is never replaced: the outcome says why and e is left as it was. A damaged file
 // (EtatAbime) is read as any and mended, after its bytes were copied to dossier/ETAT.YAM.abime
 // (replacing an older copy), since the next save replaces it; the file itself is not touched.
+// The wishes of a computer turn are not in the file: VoeuxOublies says so when it was read at
+// its dice-moving step.
 TResultatEtat LireEtat(TEtatJeu &e, const std::filesystem::path &dossier = ".");
 
 // The one line (French, UTF-8) that tells the player why the game cannot start.
@@ -109,6 +111,9 @@ std::string MessageEtatAbime(const TResultatEtat &resultat,
 
 // The line (French, UTF-8) for standard error when a start finds a game open in the folder.
 std::string MessageDejaOuvert(const std::filesystem::path &dossier = ".");
+// A later start whose call to the open game reached another user's program, which holds the
+// call's address: the open game's window could not be brought forward.
+std::string MessageAppelEtranger();
 
 // The short text (French, UTF-8) of the message window when the quit button could not save.
 std::string MessageSauvegarde(const TResultatEtat &resultat);

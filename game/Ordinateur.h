@@ -24,7 +24,9 @@ inline bool OrdinateurJoue(TEtatJeu &e);
 
 // The step to run now and where its glide goes. EtapeOrdi is made sound first: a value outside
 // 1..5 (a hand-edited file) starts the turn with a throw, and a scoring step with no row chosen
-// (a turn resumed after a start) decides again.
+// (a turn resumed after a start) decides again, as does a dice-moving step whose wishes were
+// not decided since the state file was read (VoeuxOublies): it would throw the dice it meant
+// to keep.
 //   EtapeLancer    glide to the cup, then throw, also when a take-over stopped the glide;
 //   EtapeReflechir glide to the rest point, then PenseOrdi and PauseReflexionMs of thinking;
 //   EtapeBouger    the dice moves (DeplacementDe) until the wishes are met; no glide of its own;
@@ -82,6 +84,8 @@ inline TPasOrdi PasOrdi(TEtatJeu &e) {
         e.EtapeOrdi = EtapeLancer;
     if (e.EtapeOrdi == EtapeMarquer && (e.LigneChoisie < LigneAs || e.LigneChoisie > LigneBonus))
         e.EtapeOrdi = EtapeReflechir;
+    if (e.EtapeOrdi == EtapeBouger && e.VoeuxOublies)
+        e.EtapeOrdi = EtapeReflechir;
     TPasOrdi pas;
     pas.Etape = static_cast<TEtapeOrdi>(e.EtapeOrdi);
     switch (pas.Etape) {
@@ -103,6 +107,7 @@ inline TPasOrdi PasOrdi(TEtatJeu &e) {
 
 inline TDecision PenseOrdi(TEtatJeu &e) {
     const TDecision d = Reflexion(e);
+    e.VoeuxOublies = false;
     e.EtapeOrdi = d.Marquer ? EtapeMarquer : EtapeBouger;
     return d;
 }

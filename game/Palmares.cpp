@@ -36,7 +36,13 @@ bool MeriteFelicitations(const TEtatJeu &e) {
            e.Joueurs[static_cast<std::size_t>(j)] != NomRecord;
 }
 
+void OuvrePalmares(TEtatJeu &e) {
+    e.PalmaresEnCours = true;
+    ClasseJoueurs(e);
+}
+
 void ApresPalmares(TEtatJeu &e) {
+    e.PalmaresEnCours = false;
     e.EtapeOrdi = EtapeLancer;
     e.JeuAuto = false;
 }

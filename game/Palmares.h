@@ -21,6 +21,10 @@ bool PlaceAvecNom(const TEtatJeu &e, int place);
 // (an old record at the head of the ranking is nobody's achievement of this game).
 bool MeriteFelicitations(const TEtatJeu &e);
 
-// Once the hall of fame is closed: the computer's play stops, and starts the next game
-// with a throw if it plays first. The window then draws the faces area.
+// The hall of fame is due: the players ranked (ClasseJoueurs), and the parameters and quit
+// buttons wait for it (PalmaresEnCours) until it is closed.
+void OuvrePalmares(TEtatJeu &e);
+
+// Once the hall of fame is closed: the buttons act again, the computer's play stops, and starts
+// the next game with a throw if it plays first. The window then draws the faces area.
 void ApresPalmares(TEtatJeu &e);

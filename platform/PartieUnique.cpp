@@ -1,6 +1,8 @@
 // The play folder's lock (flock) and the call from a later start to the game that holds it.
 #include "PartieUnique.h"
 
+#include "Horloge.h"
+
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -26,7 +28,13 @@ namespace {
 int OuvreVerrou(const std::filesystem::path &dossier) {
     const auto fichier = dossier / NomVerrou;
     constexpr int Commun = O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(fichier.c_str(), O_RDWR | O_CREAT | Commun, 0644);
+    // Its owner's alone: another user who could open it could hold the lock and keep every
+    // game out of the folder.
+    int fd = ::open(fichier.c_str(), O_RDWR | O_CREAT | Commun, 0600);
+    struct stat infos {};
+    if (fd >= 0 && ::fstat(fd, &infos) == 0 && infos.st_uid == ::geteuid() &&
+        (infos.st_mode & 077) != 0)
+        ::fchmod(fd, 0600);
     if (fd < 0)
         fd = ::open(fichier.c_str(), O_RDONLY | Commun);
     if (fd < 0)
@@ -61,6 +69,18 @@ struct AdresseAppel {
     }
     const sockaddr *Pointeur() const { return reinterpret_cast<const sockaddr *>(&adresse); }
 };
+
+// The user at the other end of a local socket: the caller's for the game, the listener's for
+// the caller. Anyone may take an abstract address.
+bool MemeUtilisateur(int fd) {
+    ucred qui{};
+    socklen_t taille = sizeof qui;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &qui, &taille) == 0 && taille == sizeof qui &&
+           qui.uid == ::geteuid();
+}
+
+// Calls taken at one turn of the message loop; the rest wait for the next.
+constexpr int AppelsParTour = 8;
 
 } // namespace
 
@@ -109,34 +129,40 @@ void TPartieUnique::Ecoute(std::function<void()> montre) {
     appels_ = new QSocketNotifier(fd, QSocketNotifier::Read);
     QObject::connect(appels_, &QSocketNotifier::activated, appels_,
                      [this, montre = std::move(montre)] {
-                         for (;;) {
+                         for (int n = 0; n < AppelsParTour; ++n) {
                              const int appel = ::accept4(ecoute_, nullptr, nullptr, SOCK_CLOEXEC);
                              if (appel < 0)
                                  break;
-                             montre();
+                             if (MemeUtilisateur(appel) && cadence_.Accepte(Horloge().Maintenant()))
+                                 montre();
                              // the caller waits for this
                              ::close(appel);
                          }
                      });
 }
 
-bool TPartieUnique::AppellePremiere() const {
+TPartieUnique::TAppel TPartieUnique::AppellePremiere() const {
     if (nom_.isEmpty())
-        return false;
+        return TAppel::SansReponse;
     const AdresseAppel a(nom_);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
-    bool repondu = false;
+        return TAppel::SansReponse;
+    TAppel reponse = TAppel::SansReponse;
     if (::connect(fd, a.Pointeur(), a.longueur) == 0) {
-        // The first game closes the call once its window is forward.
-        pollfd attente{fd, POLLIN, 0};
-        int r = 0;
-        do
-            r = ::poll(&attente, 1, 2000);
-        while (r < 0 && errno == EINTR);
-        repondu = r > 0;
+        if (!MemeUtilisateur(fd)) {
+            reponse = TAppel::Etranger;
+        } else {
+            // The first game closes the call once its window is forward.
+            pollfd attente{fd, POLLIN, 0};
+            int r = 0;
+            do
+                r = ::poll(&attente, 1, 2000);
+            while (r < 0 && errno == EINTR);
+            if (r > 0)
+                reponse = TAppel::Repondu;
+        }
     }
     ::close(fd);
-    return repondu;
+    return reponse;
 }

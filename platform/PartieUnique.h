@@ -9,6 +9,24 @@
 
 class QSocketNotifier;
 
+// The least time between two raises of the window by later starts' calls.
+inline constexpr double IntervalleAppelsMs = 250;
+
+// Whether a call heard at `maintenant` (ms) may raise the window: not within
+// IntervalleAppelsMs of the last one that did.
+class TCadenceAppels {
+  public:
+    bool Accepte(double maintenant) {
+        if (dernier_ >= 0 && maintenant - dernier_ < IntervalleAppelsMs)
+            return false;
+        dernier_ = maintenant;
+        return true;
+    }
+
+  private:
+    double dernier_ = -1;
+};
+
 // The name of the lock file in the play folder.
 inline constexpr const char *NomVerrou = ".ivolane.verrou";
 
@@ -28,12 +46,17 @@ class TPartieUnique {
     bool Seule() const { return seule_; }
 
     // The game that holds the folder: each later start's call runs `montre` on the message
-    // loop. Nothing happens when the desktop leaves no room for the call.
+    // loop. Nothing happens when the desktop leaves no room for the call, or when another
+    // program holds its address (the lock still keeps a second game out). Only a caller of the
+    // game's own user is heard; a flood of calls neither holds the message loop (a few calls
+    // a turn of it) nor raises the window more than once in IntervalleAppelsMs.
     void Ecoute(std::function<void()> montre);
 
     // A later start: asks the game that holds the folder to show its window, and waits a
-    // moment for it to have done so. False when it did not answer.
-    bool AppellePremiere() const;
+    // moment for it to have done so. The program at the other end must run under this user:
+    // another user's, holding the address, is left at once (Etranger).
+    enum class TAppel { Repondu, SansReponse, Etranger };
+    TAppel AppellePremiere() const;
 
   private:
     int verrou_ = -1;
@@ -41,4 +64,5 @@ class TPartieUnique {
     QString nom_;     // the call's address, made from the folder's identity and the user's
     int ecoute_ = -1; // where later starts call, while the game listens
     QSocketNotifier *appels_ = nullptr;
+    TCadenceAppels cadence_;
 };

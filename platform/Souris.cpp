@@ -71,6 +71,10 @@ ISouris &Souris() {
 
 void ChoisirSouris(ISouris *s) { sourisChoisie = s; }
 
+TAppuisIgnores::TAppuisIgnores() : avant_(Souris().NombreAppuis()) {}
+
+TAppuisIgnores::~TAppuisIgnores() { Souris().OublieAppuisApres(avant_); }
+
 void GuetteAppuis(QWidget *zone, bool garder, std::function<void()> reveil) {
     zone->installEventFilter(new GuetteurAppuis(zone, garder, std::move(reveil)));
 }

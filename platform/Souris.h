@@ -3,6 +3,7 @@
 
 #include <QPoint>
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -35,9 +36,28 @@ class ISouris {
     std::optional<QPoint> PrendAppui();
     bool AppuisEnAttente() const { return !appuis_.empty(); }
     void OublieAppuis() { appuis_.clear(); }
+    std::size_t NombreAppuis() const { return appuis_.size(); }
+    // Keeps the n oldest presses and forgets the later ones.
+    void OublieAppuisApres(std::size_t n) {
+        if (appuis_.size() > n)
+            appuis_.resize(n);
+    }
 
   private:
     std::deque<QPoint> appuis_;
+};
+
+// The presses made on the game during its life are forgotten at its end, those made before
+// kept: a press on dice not yet shown (a person's throw rolling) acts on nothing afterwards.
+class TAppuisIgnores {
+  public:
+    TAppuisIgnores();
+    ~TAppuisIgnores();
+    TAppuisIgnores(const TAppuisIgnores &) = delete;
+    TAppuisIgnores &operator=(const TAppuisIgnores &) = delete;
+
+  private:
+    std::size_t avant_;
 };
 
 class SourisQt final : public ISouris {

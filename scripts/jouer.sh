@@ -8,4 +8,4 @@ bash "$racine/scripts/dependances.sh"
 cmake -S "$racine" -B "$racine/build-jeu" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DIVOLANE_JEU_SEUL=ON >/dev/null
 cmake --build "$racine/build-jeu" --target ivolane ivolane-alerte corvane.exe
-exec bash "$racine/scripts/lancer.sh" "$racine/build-jeu"
+IVOLANE_CONSTRUCTION="$racine/build-jeu" exec bash "$racine/scripts/lancer.sh"

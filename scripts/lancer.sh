@@ -1,21 +1,8 @@
 #!/usr/bin/env bash
 # Starts the game in the player's play directory, where ETAT.YAM stays between runs.
-# From the source tree: lancer.sh <build dir>. Installed (as bin/ivolane): no argument.
+# Installed as bin/ivolane. The development scripts run it from the source tree with the build
+# tree in IVOLANE_CONSTRUCTION: the command's own arguments are the player's.
 set -euo pipefail
-
-if [ $# -ge 1 ]; then
-    construction="$(cd "$1" && pwd)"
-    racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-    programme="$construction/ui/ivolane"
-    alerte="$construction/ui/ivolane-alerte"
-    sources=("$construction/tools/corvane" "$construction/assets" "$construction/sound"
-             "$racine/assets/sons" "$racine/assets")
-else
-    prefixe="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
-    programme="$prefixe/@IVOLANE_LIBEXEC@/ivolane/ivolane"
-    alerte="$prefixe/@IVOLANE_LIBEXEC@/ivolane/ivolane-alerte"
-    sources=("$prefixe/@IVOLANE_LIBEXEC@/ivolane" "$prefixe/@IVOLANE_DATA@/ivolane")
-fi
 
 # The game's language, chosen as the game chooses it from the same variables as Qt reads them
 # (LANGUAGE's list when set, else the first of LC_ALL, LC_MESSAGES, LANG): the first language
@@ -33,6 +20,55 @@ done
 texte() {
     if [ "$langue" = en ]; then echo "$2"; else echo "$1"; fi
 }
+
+version="@PROJECT_VERSION@"
+if [ $# -gt 1 ]; then
+    texte "Ivolane : trop d'arguments ; la commande n'en prend aucun (essayez « ivolane --help »)." \
+        "Ivolane: too many arguments; the command takes none (try \"ivolane --help\")." >&2
+    exit 2
+fi
+case "${1-}" in
+-h | --help)
+    texte "Utilisation : ivolane [--help | --version]" "Usage: ivolane [--help | --version]"
+    texte "Ouvre le jeu de Yams Ivolane 2010. La partie se joue dans \$XDG_DATA_HOME/ivolane" \
+        "Opens the Yams dice game Ivolane 2010. The game is played in \$XDG_DATA_HOME/ivolane"
+    texte "(par défaut ~/.local/share/ivolane) ; voir « man ivolane »." \
+        "(by default ~/.local/share/ivolane); see \"man ivolane\"."
+    texte "  -h, --help     affiche cette aide" "  -h, --help     shows this help"
+    texte "  -V, --version  affiche la version" "  -V, --version  shows the version"
+    exit 0
+    ;;
+-V | --version)
+    if [ "${version#@}" = "$version" ]; then
+        echo "Ivolane $version"
+    else
+        # the source tree's copy: the build tree knows the version
+        echo "Ivolane $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' \
+            "${IVOLANE_CONSTRUCTION:-.}/CMakeCache.txt" 2>/dev/null)"
+    fi
+    exit 0
+    ;;
+"") ;;
+*)
+    texte "Ivolane : argument inconnu « $1 » ; la commande n'en prend aucun (essayez « ivolane --help »)." \
+        "Ivolane: unknown argument \"$1\"; the command takes none (try \"ivolane --help\")." >&2
+    exit 2
+    ;;
+esac
+
+if [ -n "${IVOLANE_CONSTRUCTION:-}" ]; then
+    construction="$(cd "$IVOLANE_CONSTRUCTION" && pwd)"
+    racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+    programme="$construction/ui/ivolane"
+    alerte="$construction/ui/ivolane-alerte"
+    sources=("$construction/tools/corvane" "$construction/assets" "$construction/sound"
+             "$racine/assets/sons" "$racine/assets")
+else
+    prefixe="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
+    programme="$prefixe/@IVOLANE_LIBEXEC@/ivolane/ivolane"
+    alerte="$prefixe/@IVOLANE_LIBEXEC@/ivolane/ivolane-alerte"
+    sources=("$prefixe/@IVOLANE_LIBEXEC@/ivolane" "$prefixe/@IVOLANE_DATA@/ivolane")
+fi
 
 # What stops the game before it starts: said in the game's language on standard error, and in
 # the game's box when there is a screen, for a player who started it from the desktop.
@@ -58,7 +94,13 @@ if [ -z "${XDG_DATA_HOME:-}" ] && [ -z "${HOME:-}" ]; then
     export HOME
 fi
 jeu="${XDG_DATA_HOME:-$HOME/.local/share}/ivolane"
-mkdir -p -- "$jeu" 2>/dev/null ||
+# A folder made here is the player's alone (its lock, its saved game); one that exists keeps
+# the mode its owner gave it.
+if [ ! -d "$jeu" ]; then
+    mkdir -p -- "$(dirname -- "$jeu")" 2>/dev/null || true
+    mkdir -m 700 -- "$jeu" 2>/dev/null || true
+fi
+[ -d "$jeu" ] ||
     echec "$(texte "Ivolane : impossible de créer le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée." \
         "Ivolane: cannot create the play folder $jeu; no game can be read or saved there.")"
 
@@ -79,7 +121,8 @@ fi
 ouverte=0
 for verrou in "$jeu/.ivolane.verrou" "$jeu"; do
     code=0
-    flock -s -n -E 75 -- "$verrou" true 2>/dev/null || code=$?
+    # flock makes a missing lock file: the owner's alone, as the game makes it.
+    (umask 077 && flock -s -n -E 75 -- "$verrou" true 2>/dev/null) || code=$?
     case $code in
     0) break ;;
     75) ouverte=1 && break ;;

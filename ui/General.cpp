@@ -4,6 +4,7 @@
 #include "Apropos.h"
 #include "Bruits.h"
 #include "Couleurs.h"
+#include "Ecrans.h"
 #include "Engages.h"
 #include "FichierEtat.h"
 #include "Hasard.h"
@@ -11,6 +12,7 @@
 #include "Lancer.h"
 #include "Outils.h"
 #include "Palmares.h"
+#include "Placement.h"
 #include "Pompe.h"
 #include "Quitter.h"
 #include "Resultat.h"
@@ -71,7 +73,8 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     setWindowTitle(QStringLiteral("Ivolane 2010"));
     setWindowIcon(QIcon(QPixmap::fromImage(ImageRessource(QStringLiteral("ivolane")))));
     setFixedSize(LargeurFenetre, HauteurFenetre);
-    move(221, 146);
+    // Whole on a screen: its usual place, unless the screen is too small there.
+    move(PlaceSurLesEcrans(QRect(QPoint(XFenetreHabituel, YFenetreHabituel), size())));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, VertTapis);
@@ -284,7 +287,7 @@ bool TCadreGeneral::AppuiAccepte(TBouton b) {
 }
 
 void TCadreGeneral::JoueAppuisDifferes() {
-    while (!appuisDifferes_.empty() && !Fermeture() && !jeu_.JetEnCours) {
+    while (!appuisDifferes_.empty() && !Fermeture() && !jeu_.JetEnCours && !jeu_.PalmaresEnCours) {
         const TBouton b = appuisDifferes_.front();
         appuisDifferes_.erase(appuisDifferes_.begin());
         Joue(CoupBouton(b));
@@ -318,8 +321,11 @@ void TCadreGeneral::Test_si_lance() {
     else if (effet.ColonnePrise)
         // A person takes the computer's column over, and sees it renamed at once.
         feuille_->Signale_joueur();
-    else if (effet.JetOuvert)
+    else if (effet.JetOuvert) {
+        // The heartbeat sees none of the presses made while the dice roll.
+        const TAppuisIgnores pendantLeJet;
         Lance();
+    }
 }
 
 void TCadreGeneral::AproposLogo() {
@@ -378,6 +384,13 @@ void TCadreGeneral::showEvent(QShowEvent *e) {
 
 void TCadreGeneral::moveEvent(QMoveEvent *e) {
     QWidget::moveEvent(e);
+    // The window manager's frame, known once it has framed the window, must fit on the screen
+    // as well.
+    if (!cadrePlace_ && frameGeometry().size() != size()) {
+        cadrePlace_ = true;
+        if (const QPoint p = PlaceSurLesEcrans(frameGeometry()); p != frameGeometry().topLeft())
+            move(p);
+    }
     sourisDepart_.Deplacee();
 }
 
@@ -520,7 +533,8 @@ void TCadreGeneral::MarqueRangee(int ligne) {
 }
 
 void TCadreGeneral::Resultats() {
-    ClasseJoueurs(jeu_);
+    // The parameters and quit buttons pressed meanwhile wait for the hall of fame.
+    OuvrePalmares(jeu_);
     Delai(1000);
     if (!Fermeture()) {
         TPalmares *palmares = Palmares();
@@ -529,6 +543,7 @@ void TCadreGeneral::Resultats() {
     }
     ApresPalmares(jeu_);
     PlaceVisage();
+    JoueAppuisDifferes();
 }
 
 void TCadreGeneral::JoueSousPointeur(TGenreCoup genre) {

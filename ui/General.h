@@ -167,6 +167,7 @@ class TCadreGeneral : public QWidget, private IMainOrdi {
     Tbruitage *bruitage_ = nullptr;
     TQuitterBox1 *quitterBox1_ = nullptr;
 
+    bool cadrePlace_ = false;       // placed again once the desktop's frame was known
     std::optional<QPoint> appuiLu_; // the kept press a tick is acting on, screen point
     TPointFenetre pointLu_;
     std::unique_ptr<TVueFeuille> feuille_;

@@ -34,11 +34,13 @@ int main(int argc, char **argv) {
     // pointer, and the one that quits last would overwrite the other's game.
     TPartieUnique partie;
     if (!partie.Seule()) {
-        QCoreApplication appel(argc, argv);
+        QCoreApplication application(argc, argv);
         InstalleLangueDuBureau();
         TraduitLesPhrasesDuJeu();
-        partie.AppellePremiere();
+        const TPartieUnique::TAppel appel = partie.AppellePremiere();
         std::fprintf(stderr, "%s\n", MessageDejaOuvert().c_str());
+        if (appel == TPartieUnique::TAppel::Etranger)
+            std::fprintf(stderr, "%s\n", MessageAppelEtranger().c_str());
         return 0;
     }
     ChoisitPlateforme();

@@ -53,6 +53,12 @@ inline QByteArray PartieEnCours() {
                                          .Octets());
 }
 
+// What a second start says on standard error when a game is open in `ou`.
+inline QString MessageDejaOuvert(const QString &ou) {
+    return QStringLiteral("Ivolane : le jeu est déjà ouvert dans ") + ou +
+           QStringLiteral(" ; une seule partie à la fois par dossier.\n");
+}
+
 inline QByteArray Lit(const QString &chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -496,7 +502,12 @@ class BoutEnBout : public ::testing::Test {
                 Atteignable(construction + QLatin1Char('/') + QLatin1String(programme));
             construction = dossier.filePath(QStringLiteral("pour-tous"));
         }
-        p.start(QStringLiteral("bash"), {lanceur, construction});
+        // The development scripts' way to the build tree: the command's arguments stay the
+        // player's.
+        auto avecConstruction = p.processEnvironment();
+        avecConstruction.insert(QStringLiteral("IVOLANE_CONSTRUCTION"), construction);
+        p.setProcessEnvironment(avecConstruction);
+        p.start(QStringLiteral("bash"), {lanceur});
         ASSERT_TRUE(p.waitForStarted(10000));
     }
 

@@ -718,11 +718,6 @@ std::string EmpreinteDossier(const QString &chemin) {
     return empreinte;
 }
 
-QString MessageDejaOuvert(const QString &ou) {
-    return QStringLiteral("Ivolane : le jeu est déjà ouvert dans ") + ou +
-           QStringLiteral(" ; une seule partie à la fois par dossier.\n");
-}
-
 } // namespace
 
 // A second start in the play folder of a running game: the running game's window comes in front

@@ -38,3 +38,19 @@ TEST(Boutons, PendantUnLancerParametresEtQuitterAttendentLesAutresAgissent) {
             EXPECT_EQ(SuiteAppui(e, b), Agit);
     }
 }
+
+// The second before the hall of fame and the hall itself: a quit would save the game before the
+// hall is shown, a new game would wipe the sheet it ranks.
+TEST(Boutons, ParametresEtQuitterAttendentLePalmares) {
+    TEtatJeu e;
+    e.NbJoueurs = 1;
+    e.JoueurCourant = 1;
+    e.Joueurs[1] = "Ann";
+    e.PalmaresEnCours = true;
+    for (TBouton b : {TBouton::Parametres, TBouton::Quitter})
+        EXPECT_EQ(SuiteAppui(e, b), TSuiteAppui::Attend);
+    for (TBouton b : {TBouton::Aide, TBouton::APropos, TBouton::Corvane})
+        EXPECT_EQ(SuiteAppui(e, b), TSuiteAppui::Agit);
+    e.PalmaresEnCours = false;
+    EXPECT_EQ(SuiteAppui(e, TBouton::Quitter), TSuiteAppui::Agit);
+}

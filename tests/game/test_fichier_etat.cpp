@@ -622,6 +622,16 @@ TEST_F(FichierEtatDossier, QuitterPuisRelancer) {
     ASSERT_TRUE(LireEtat(apres, dossier));
     AttendMemesChamps(apres, avant);
     EXPECT_EQ(apres.ListeEngages, "Alice,YAM, ");
+    // the computer's wishes are not in the file: a turn read at its dice-moving step must decide
+    // them again
+    for (const std::int32_t etape : {1, 2, 3, 4, 5}) {
+        TEtatJeu ordi = avant;
+        ordi.EtapeOrdi = etape;
+        ASSERT_TRUE(EcrireEtat(ordi, false, dossier));
+        TEtatJeu relu;
+        ASSERT_TRUE(LireEtat(relu, dossier));
+        EXPECT_EQ(relu.VoeuxOublies, etape == EtapeBouger) << etape;
+    }
     // the replaced file keeps the rights the player gave the old one
     fs::permissions(Fichier(), fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(EcrireEtat(avant, false, dossier));

@@ -299,6 +299,36 @@ TEST(EtapesOrdi, UnOrdinateurQuiTourneEnRondRendSaColonne) {
     EXPECT_EQ(e.EtapeOrdi, EtapeLancer);
 }
 
+// A turn read from the state file at its dice-moving step has lost its wishes: it decides again
+// first, and then moves the dice that decision keeps, not the ones it happens to hold.
+TEST(EtapesOrdi, UnTourReprisDecideAvantDeBougerLesDes) {
+    TEtatJeu e = Partie();
+    e.Des = {};
+    for (std::size_t i = 1; i <= 5; ++i)
+        e.Des[i].Valeur = static_cast<std::int32_t>(i == 5 ? 6 : 1 + i % 2 * 4); // 5 1 5 1 6
+    e.NumTour = 1;
+    e.NumLancer = DeuxiemeLancer;
+    TEtatJeu avant = e;
+    avant.EtapeOrdi = EtapeReflechir;
+    const TDecision voulue = PenseOrdi(avant);
+    ASSERT_FALSE(voulue.Marquer);
+
+    e.EtapeOrdi = EtapeBouger;
+    e.DesAGarder.remplir(0); // as a fresh start has them
+    e.VoeuxOublies = true;
+    EXPECT_EQ(PasOrdi(e).Etape, EtapeReflechir);
+    EXPECT_EQ(PenseOrdi(e), voulue);
+    EXPECT_FALSE(e.VoeuxOublies);
+    EXPECT_EQ(PasOrdi(e).Etape, EtapeBouger);
+    EXPECT_EQ(e.DesAGarder, voulue.Garder);
+    // the other steps need no wishes: they go on as saved
+    for (const TEtapeOrdi etape : {EtapeLancer, EtapeReflechir, EtapeRetour}) {
+        e.EtapeOrdi = etape;
+        e.VoeuxOublies = true;
+        EXPECT_EQ(PasOrdi(e).Etape, etape);
+    }
+}
+
 // The rules decide without touching the step; the thinking step then moves it on.
 TEST(EtapesOrdi, LaDecisionPuisLEtape) {
     struct Cas {

@@ -256,6 +256,11 @@ class Entrelacs : public Banc {
         // About one press every second and a half of the game's time.
         if (std::uniform_real_distribution<double>(0, 1)(aleas) < ms / 1500)
             Agit();
+        // The second before the hall of fame, where a quit would save a game the hall of fame
+        // never showed: the buttons that wait for it are pressed there often.
+        else if (Jeu().PalmaresEnCours && !QApplication::activeModalWidget() && Hasard(2) == 0)
+            Hasard(2) == 0 ? Clique(CadreGeneral->PixigneQuitter, "quitter avant le palmarès")
+                           : Clique(CadreGeneral->PixigneOutils, "paramètres avant le palmarès");
     }
 
     // The game as the last event left it, or what is wrong with it.
@@ -263,7 +268,7 @@ class Entrelacs : public Banc {
         std::ostringstream o;
         const TEtatJeu &e = Jeu();
         o << IncoherenceEtat(e);
-        if (e.JeuAuto || e.JetEnCours || e.LancerEnCours || e.DesEnMouvement)
+        if (e.JeuAuto || e.JetEnCours || e.LancerEnCours || e.DesEnMouvement || e.PalmaresEnCours)
             o << "un drapeau de tour ou de lancer est resté levé; ";
         const TMinuterie &m = *CadreGeneral->Timer1;
         if (!m.Enabled())

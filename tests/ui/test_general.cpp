@@ -10,6 +10,7 @@
 #include "Horloge.h"
 #include "Info.h"
 #include "Outils.h"
+#include "PartieUnique.h"
 #include "Pompe.h"
 #include "Quitter.h"
 #include "Resultat.h"
@@ -468,4 +469,17 @@ TEST_F(FenetrePrincipale, LHorlogeDeTestNeFaitPasAttendre) {
     CadreGeneral->Delai(5);
     EXPECT_GT(ticks, avant);
     EXPECT_EQ(horloge.TempsAttendu() - debut, 5);
+}
+
+// Later starts' calls raise the window at most once in IntervalleAppelsMs, however many come.
+TEST(CadenceAppels, UneMonteeParIntervalleAuPlus) {
+    TCadenceAppels cadence;
+    struct Cas {
+        double t;
+        bool accepte;
+    };
+    for (const Cas c :
+         {Cas{1000, true}, Cas{1001, false}, Cas{1000 + IntervalleAppelsMs - 1, false},
+          Cas{1000 + IntervalleAppelsMs, true}, Cas{5000, true}, Cas{5010, false}})
+        EXPECT_EQ(cadence.Accepte(c.t), c.accepte) << c.t;
 }

@@ -4,12 +4,14 @@
 #include "Etat.h"
 #include "EtatSurMesure.h"
 #include "General.h"
+#include "Glisse.h"
 #include "Hasard.h"
 #include "Horloge.h"
 #include "Info.h"
 #include "Lancer.h"
 #include "Outils.h"
 #include "Pompe.h"
+#include "Regles.h"
 #include "SortieDisque.h"
 #include "Souris.h"
 #include "Systeme.h"
@@ -231,6 +233,45 @@ TEST_F(Lancer, ChaqueDeLanceArriveASaPlaceEtYEstDessinePasAPas) {
     EXPECT_EQ(Jeu().VisageAffiche, 2);
     EXPECT_TRUE(CadreGeneral->Timer1->Enabled());
     EXPECT_FALSE(CadreGeneral->Timer1->Endormie());
+}
+
+// A press on the sheet or the mat while the dice roll acts on dice nobody saw yet: it is
+// dropped. The button still held when they land acts as ever, and a press made before the
+// throw is kept for the next tick.
+TEST_F(Lancer, UnAppuiPendantQueLesDesRoulentNeJoueRienApres) {
+    ASSERT_NO_FATAL_FAILURE(Demarre());
+    Gobelet();
+    ASSERT_EQ(Jeu().NumLancer, 2);
+    const TPointFenetre grande = CibleFeuille(LigneGrande, 1);
+    const QPoint de1 = CentreDe(1);
+    int appuis = 0;
+    horloge.pendant = [&](double) {
+        if (++appuis > 2)
+            return;
+        souris.NoteAppui(Ecran(grande.X, grande.Y));
+        souris.NoteAppui(Ecran(de1.x(), de1.y()));
+    };
+    hasard = HasardFixe(Tirages2);
+    Gobelet();
+    horloge.pendant = nullptr;
+    ASSERT_EQ(Jeu().NumLancer, 3);
+    EXPECT_FALSE(souris.AppuisEnAttente());
+    for (int top = 0; top < 4; ++top)
+        CadreGeneral->SurveilleMouse();
+    EXPECT_EQ(Jeu().Scores[LigneGrande][1], CaseVide);
+    EXPECT_EQ(Jeu().DesEnJeu, 5);
+
+    // held down over a die as the dice land: taken at the next tick
+    const QPoint de2 = CentreDe(2);
+    Tenu(de2.x(), de2.y());
+    EXPECT_EQ(Jeu().DeDeCote[2], 1);
+
+    // a press made before the cup's is the heartbeat's to play afterwards
+    const QPoint de3 = CentreDe(3);
+    souris.NoteAppui(Ecran(de3.x(), de3.y()));
+    hasard = HasardFixe(Tirages1);
+    Gobelet();
+    EXPECT_TRUE(souris.AppuisEnAttente());
 }
 
 TEST_F(Lancer, LesDesMisDeCoteGardentFaceEtCaseEtRecoiventUnePlaceGardee) {

@@ -1,12 +1,14 @@
 // Scoring a cell with the pointer, the turn passed on, the end of a game and the hall of fame.
 #include "Banc.h"
 #include "Etat.h"
+#include "FichierEtat.h"
 #include "General.h"
 #include "Glisse.h"
 #include "Hasard.h"
 #include "Info.h"
 #include "Palmares.h"
 #include "Pompe.h"
+#include "Quitter.h"
 #include "Regles.h"
 #include "Resultat.h"
 #include "Souris.h"
@@ -415,6 +417,44 @@ TEST_F(Marque, UnePartieEntiereADeuxJusquAuPalmares) {
     // The game is over: a click on the sheet does nothing until the next throw.
     ClicCase(LigneAs, 1);
     EXPECT_EQ(vues.size(), static_cast<std::size_t>(messages + 1));
+}
+
+// The quit button pressed in the second before the hall of fame waits for it: the hall of fame
+// shows first, then the game is saved as it stands after it and the question is asked.
+TEST_F(Marque, QuitterPendantLaSecondeAvantLePalmaresLAttend) {
+    Partie("Ann");
+    for (int ligne = 1; ligne <= 12; ++ligne)
+        Jeu().Scores[ligne][1] = 0;
+    Jeu().NumTour = 13;
+    std::vector<std::string> ordre;
+    QTimer guet;
+    guet.setInterval(0);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (m == f->QuitterBox()) {
+            ordre.push_back(vues.empty() ? "question avant le palmarès" : "question");
+            CliqueAuMilieu(f->QuitterBox()->PixigneAnnule);
+        } else if (!m && Jeu().NumTour == 14 && vues.empty() && ordre.empty()) {
+            // the last row scored, the hall of fame not shown yet
+            ordre.push_back("quitter");
+            // out of this handler, so that a box it opens finds it free to answer
+            QTimer::singleShot(0, [this] { CliqueAuMilieu(f->PixigneQuitter); });
+        }
+    });
+    guet.start();
+    Des({6, 6, 6, 6, 6});
+    ClicCase(13, 1);
+    guet.stop();
+    ASSERT_EQ(vues.size(), 1u);
+    EXPECT_EQ(vues[0].classement[1], 1);
+    EXPECT_EQ(ordre, (std::vector<std::string>{"quitter", "question"}));
+    EXPECT_FALSE(Jeu().PalmaresEnCours);
+    // saved as the game stands after the hall of fame
+    TEtatJeu relu;
+    ASSERT_TRUE(LireEtat(relu));
+    EXPECT_EQ(relu.NumTour, Jeu().NumTour);
+    EXPECT_EQ(relu.NumLancer, Jeu().NumLancer);
+    EXPECT_EQ(relu.EtapeOrdi, Jeu().EtapeOrdi);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "Aide.h"
 #include "Apropos.h"
 #include "Banc.h"
+#include "FichierEtat.h"
 #include "General.h"
 #include "Glisse.h"
 #include "Info.h"
@@ -359,6 +360,82 @@ TEST_F(Ordi, LesMouvementsInterrompusReprennentParLaReflexionOuLeLancer) {
         CadreGeneral->Ordinateur();
         EXPECT_EQ(Jeu().EtapeOrdi, nouvellePartie ? 1 : 2);
         EXPECT_FALSE(Jeu().JeuAuto);
+    }
+}
+
+// A computer turn quit at a step and started again keeps the dice it meant to keep: its wishes
+// are not in the state file, so the resumed turn decides again before it moves a die.
+TEST_F(Ordi, UnTourQuitteEtReprisGardeLesDesQuIlVoulait) {
+    struct Cas {
+        const char *quand;
+        std::function<bool()> quitte; // true at the instant the quit button is pressed
+    };
+    const auto aCote = [this] {
+        int n = 0;
+        for (std::size_t i = 1; i <= 5; ++i)
+            n += Jeu().DeDeCote[i];
+        return n;
+    };
+    const Cas cas[] = {
+        {"avant la réflexion", [this] { return Jeu().EtapeOrdi == EtapeReflechir; }},
+        {"pendant la pause", [&] { return Jeu().EtapeOrdi == EtapeBouger && aCote() == 0; }},
+        {"au milieu des mouvements",
+         [&] { return Jeu().EtapeOrdi == EtapeBouger && aCote() == 1; }},
+        {"avant le lancer", [&] { return Jeu().EtapeOrdi == EtapeLancer && aCote() > 0; }},
+    };
+    const auto facesACote = [this] {
+        std::vector<int> f;
+        for (std::size_t i = 1; i <= 5; ++i)
+            if (Jeu().DeDeCote[i])
+                f.push_back(Jeu().Des[i].Valeur);
+        std::sort(f.begin(), f.end());
+        return f;
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.quand);
+        ApresUnLancer();
+        const int faces[] = {5, 1, 5, 1, 6};
+        for (std::size_t i = 1; i <= 5; ++i)
+            Jeu().Des[i].Valeur = faces[i - 1];
+        RangeLesDes();
+        Jeu().EtapeOrdi = EtapeReflechir;
+        TEtatJeu copie = Jeu();
+        const TDecision voulue = Reflexion(copie);
+        ASSERT_FALSE(voulue.Marquer);
+        std::vector<int> gardees;
+        for (std::size_t i = 1; i <= 5; ++i)
+            if (voulue.Garder[i])
+                gardees.push_back(faces[i - 1]);
+        std::sort(gardees.begin(), gardees.end());
+        ASSERT_GE(gardees.size(), 2u);
+
+        // The quit: the game saved, the program ending.
+        QTimer guet;
+        guet.setInterval(0);
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            if (!Fermeture() && c.quitte()) {
+                ASSERT_TRUE(EcrireEtat(Jeu(), false));
+                Terminer(0);
+            }
+        });
+        guet.start();
+        for (int pas = 0; pas < 10 && !Fermeture(); ++pas)
+            CadreGeneral->Ordinateur();
+        guet.stop();
+        ASSERT_TRUE(Fermeture());
+
+        // The next start: only what the file holds, and the same thresholds.
+        const TEtatJeu avant = Jeu();
+        DetruitFenetres();
+        AnnuleFermeture();
+        ASSERT_NO_FATAL_FAILURE(OuvreFenetres());
+        Jeu().SeuilSomme = avant.SeuilSomme;
+        Jeu().TourSeuilBas = avant.TourSeuilBas;
+        Jeu().TourSeuilHaut = avant.TourSeuilHaut;
+        for (int pas = 0; pas < 10 && Jeu().EtapeOrdi != EtapeLancer; ++pas)
+            CadreGeneral->Ordinateur();
+        EXPECT_EQ(Jeu().EtapeOrdi, EtapeLancer);
+        EXPECT_EQ(facesACote(), gardees);
     }
 }
 

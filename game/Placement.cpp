@@ -7,36 +7,36 @@
 
 namespace {
 
-bool Contient(const TRectangle &zone, const TRectangle &r) {
+bool Contient(const TZoneEcran &zone, const TZoneEcran &r) {
     return r.X >= zone.X && r.Y >= zone.Y && r.X + r.Largeur <= zone.X + zone.Largeur &&
            r.Y + r.Hauteur <= zone.Y + zone.Hauteur;
 }
 
 // The place in `zone` nearest to `r`, r's size kept; its top left corner first where it is too
 // large.
-TRectangle AuPlusPres(const TRectangle &zone, TRectangle r) {
+TZoneEcran AuPlusPres(const TZoneEcran &zone, TZoneEcran r) {
     r.X = std::max(zone.X, std::min(r.X, zone.X + zone.Largeur - r.Largeur));
     r.Y = std::max(zone.Y, std::min(r.Y, zone.Y + zone.Hauteur - r.Hauteur));
     return r;
 }
 
-long long Distance2(const TRectangle &a, const TRectangle &b) {
+long long Distance2(const TZoneEcran &a, const TZoneEcran &b) {
     const long long dx = a.X - b.X, dy = a.Y - b.Y;
     return dx * dx + dy * dy;
 }
 
 } // namespace
 
-TRectangle PlaceFenetre(const TRectangle &habituelle, const std::vector<TRectangle> &ecrans) {
-    TRectangle meilleure = habituelle;
+TZoneEcran PlaceFenetre(const TZoneEcran &habituelle, const std::vector<TZoneEcran> &ecrans) {
+    TZoneEcran meilleure = habituelle;
     long long plusCourte = std::numeric_limits<long long>::max();
     bool tient = false;
-    for (const TRectangle &zone : ecrans) {
+    for (const TZoneEcran &zone : ecrans) {
         if (zone.Largeur <= 0 || zone.Hauteur <= 0)
             continue;
         if (Contient(zone, habituelle))
             return habituelle;
-        const TRectangle r = AuPlusPres(zone, habituelle);
+        const TZoneEcran r = AuPlusPres(zone, habituelle);
         const bool ici = Contient(zone, r);
         // A screen that holds the window wins over any that does not.
         if (tient && !ici)

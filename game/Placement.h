@@ -4,10 +4,10 @@
 #include <vector>
 
 // A rectangle of the desktop, in the screens' own units (Qt's device-independent pixels).
-struct TRectangle {
+struct TZoneEcran {
     int X = 0, Y = 0;
     int Largeur = 0, Hauteur = 0;
-    friend constexpr bool operator==(const TRectangle &, const TRectangle &) = default;
+    friend constexpr bool operator==(const TZoneEcran &, const TZoneEcran &) = default;
 };
 
 // The main window's usual place on the desktop.
@@ -19,4 +19,4 @@ inline constexpr int YFenetreHabituel = 146;
 // distance that puts it whole inside one; on a screen too small for it, at the top left corner
 // of the area nearest, so that its title and its left side stay on screen. With no screen
 // known, where it is wanted.
-TRectangle PlaceFenetre(const TRectangle &voulue, const std::vector<TRectangle> &ecrans);
+TZoneEcran PlaceFenetre(const TZoneEcran &voulue, const std::vector<TZoneEcran> &ecrans);

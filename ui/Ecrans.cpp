@@ -9,12 +9,12 @@
 #include <vector>
 
 QPoint PlaceSurLesEcrans(const QRect &voulue) {
-    std::vector<TRectangle> zones;
+    std::vector<TZoneEcran> zones;
     for (const QScreen *ecran : QGuiApplication::screens()) {
         const QRect z = ecran->availableGeometry();
         zones.push_back({z.x(), z.y(), z.width(), z.height()});
     }
-    const TRectangle r =
+    const TZoneEcran r =
         PlaceFenetre({voulue.x(), voulue.y(), voulue.width(), voulue.height()}, zones);
     return {r.X, r.Y};
 }

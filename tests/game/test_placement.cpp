@@ -7,11 +7,11 @@
 
 // The window at 1 (528 x 339) and at a scale of 2 (the screens' units are then half the pixels).
 TEST(Placement, LaFenetreEntiereSurUnEcranAuPlusPresDeSaPlace) {
-    const TRectangle habituelle{XFenetreHabituel, YFenetreHabituel, 528, 339};
+    const TZoneEcran habituelle{XFenetreHabituel, YFenetreHabituel, 528, 339};
     struct Cas {
         const char *nom;
-        std::vector<TRectangle> ecrans; // available areas
-        TRectangle attendue;
+        std::vector<TZoneEcran> ecrans; // available areas
+        TZoneEcran attendue;
     };
     const Cas cas[] = {
         {"1024 x 768", {{0, 0, 1024, 768}}, habituelle},
@@ -52,9 +52,9 @@ TEST(Placement, LaFenetreEntiereSurUnEcranAuPlusPresDeSaPlace) {
 // Once the desktop has framed it, the window is placed again with its frame: left where it is
 // when the frame fits.
 TEST(Placement, LeCadreDuBureauCompris) {
-    const std::vector<TRectangle> ecran{{0, 0, 640, 400}};
-    EXPECT_EQ(PlaceFenetre({112, 61, 530, 352}, ecran), (TRectangle{110, 48, 530, 352}));
-    EXPECT_EQ(PlaceFenetre({100, 40, 530, 352}, ecran), (TRectangle{100, 40, 530, 352}));
+    const std::vector<TZoneEcran> ecran{{0, 0, 640, 400}};
+    EXPECT_EQ(PlaceFenetre({112, 61, 530, 352}, ecran), (TZoneEcran{110, 48, 530, 352}));
+    EXPECT_EQ(PlaceFenetre({100, 40, 530, 352}, ecran), (TZoneEcran{100, 40, 530, 352}));
     EXPECT_EQ(PlaceFenetre({220, 120, 530, 352}, {{0, 0, 1024, 768}}),
-              (TRectangle{220, 120, 530, 352}));
+              (TZoneEcran{220, 120, 530, 352}));
 }

@@ -91,6 +91,10 @@
         <source>Partie non enregistrée : erreur disque !</source>
         <translation>Game not saved: disk error!</translation>
     </message>
+    <message>
+        <source>Ivolane : l&apos;adresse d&apos;appel du jeu ouvert est prise par un programme d&apos;un autre utilisateur ; sa fenêtre n&apos;a pas pu être mise au premier plan.</source>
+        <translation>Ivolane: the open game&apos;s call address is taken by a program of another user; its window could not be brought to the front.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -29,6 +29,12 @@
 #include <cstdio>
 #include <utility>
 
+namespace {
+// The throw's noise and the music, in the play folder.
+constexpr const char *FichierBruit = "ivolane.wav";
+constexpr const char *FichierAir = "ivolane.mid";
+} // namespace
+
 TCadreGeneral::TCadreGeneral(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -175,8 +181,7 @@ void TCadreGeneral::SurveilleMouse() {
 }
 
 void TCadreGeneral::PrepareSon() {
-    if (Jeu.OptionSons || Jeu.OptionMusique)
-        PrepareLecteurs();
+    PrepareLecteurs({Jeu.OptionSons ? FichierBruit : "", Jeu.OptionMusique ? FichierAir : ""});
 }
 
 void TCadreGeneral::Tic() {
@@ -411,14 +416,14 @@ void TCadreGeneral::DerouleLancer() {
         return;
     }
     tapis_->EffaceTapis();
-    Jeu.FichierSon = "ivolane.wav";
-    if (Jeu.OptionSons && Bruitage()->SortieDisponible()) {
+    Jeu.FichierSon = FichierBruit;
+    if (Jeu.OptionSons && Bruitage()->SortieDisponible(Jeu.FichierSon)) {
         Bruitage()->Envoi();
         Delai(800);
     }
     // The piece loads while the dice roll, out of the window's way.
     if (Jeu.OptionMusique && Jeu.MusiqueArretee)
-        Bruitage()->PrepareMusique("ivolane.mid");
+        Bruitage()->PrepareMusique(FichierAir);
     if (!Fermeture())
         tapis_->Lance_Des();
     if (Jeu.OptionSons)
@@ -426,8 +431,8 @@ void TCadreGeneral::DerouleLancer() {
     if (fermee())
         return;
     Bruitage()->Test2();
-    if (Jeu.OptionMusique && Jeu.MusiqueArretee && Bruitage()->SortieDisponible()) {
-        Jeu.FichierMusique = "ivolane.mid";
+    if (Jeu.OptionMusique && Jeu.MusiqueArretee && Bruitage()->SortieDisponible(FichierAir)) {
+        Jeu.FichierMusique = FichierAir;
         Bruitage()->Envoi2();
     }
     CompteJet(Jeu);

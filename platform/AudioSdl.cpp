@@ -173,6 +173,7 @@ struct Rendu {
     // Set by the caller (Arretee, Demandee), moved on by the device's thread (EnCours, Finie).
     std::atomic<int> etat{Arretee};
     std::size_t lecture = 0; // the device's thread's alone
+    bool pret = false;       // under the player's lock: FluidSynth took the piece, it plays
 
     // SDL2_mixer's music hook, on the device's thread: the piece in place of its music player.
     static void Verse(void *donnees, Uint8 *flux, int octets) {
@@ -297,6 +298,8 @@ struct Piece {
     SDL_Thread *chargeur = nullptr;
     // A MIDI piece, rendered by the game itself; otherwise SDL2_mixer's player, in `musique`.
     std::unique_ptr<Rendu> rendu;
+    // The piece plays from the game's rendering (under the player's lock).
+    bool Rendue() const { return rendu && rendu->pret; }
     // Under the player's lock, which every music call of SDL2_mixer also takes:
     Mix_Music *musique = nullptr;
     bool chargee = false;  // the loading is over, well or not
@@ -448,7 +451,7 @@ struct AudioSdl::Etat {
         const std::lock_guard garde(verrou);
         if (!piece || !piece->demandee)
             return;
-        if (piece->rendu)
+        if (piece->Rendue())
             piece->rendu->etat.store(Rendu::Arretee);
         else if (piece->musique)
             f->HaltMusic();
@@ -490,6 +493,7 @@ struct AudioSdl::Etat {
                 {
                     const std::lock_guard garde(*c->verrou);
                     p.chargee = true;
+                    r.pret = pret;
                     if (pret) {
                         c->f->HookMusic(&Rendu::Verse, &r);
                         if (p.demandee)
@@ -539,7 +543,7 @@ struct AudioSdl::Etat {
         const std::lock_guard garde(verrou);
         if (!piece || !piece->demandee || !piece->chargee)
             return false;
-        if (piece->rendu)
+        if (piece->Rendue())
             return piece->rendu->etat.load() == Rendu::Finie;
         return !piece->musique || !f->PlayingMusic();
     }
@@ -550,7 +554,7 @@ struct AudioSdl::Etat {
             return false;
         if (!piece->chargee)
             return true;
-        if (piece->rendu) {
+        if (piece->Rendue()) {
             const int e = piece->rendu->etat.load();
             return e == Rendu::Demandee || e == Rendu::EnCours;
         }
@@ -625,13 +629,13 @@ bool AudioSdl::JoueMusique(const std::string &fichier) {
     const std::shared_ptr<Piece> piece = etat_->PieceDe(fichier);
     const std::lock_guard garde(etat_->verrou);
     // Refused once, the same file is refused again without being read.
-    if (piece->chargee && !piece->musique && !piece->rendu) {
+    if (piece->chargee && !piece->musique && !piece->Rendue()) {
         etat_->panne = PanneDuFichier(fichier);
         return false;
     }
     // Once through: the end of the piece is what the game waits for. Still loading, it
     // starts once loaded, a moment later.
-    if (piece->chargee && piece->rendu) {
+    if (piece->chargee && piece->Rendue()) {
         piece->rendu->etat.store(Rendu::Demandee);
     } else if (piece->chargee && etat_->f->PlayMusic(piece->musique, 1) != 0) {
         etat_->panne = PanneDuFichier(fichier);

@@ -14,5 +14,5 @@ if [ ! -f "$construction/build.ninja" ] ||
         -DIVOLANE_JEU_SEUL=ON >/dev/null
 fi
 # ninja alone: nothing to build is then a few milliseconds.
-ninja -C "$construction" --quiet ivolane ivolane-alerte corvane.exe
+ninja -C "$construction" ivolane ivolane-alerte corvane.exe
 exec bash "$racine/scripts/lancer.sh" "$construction"

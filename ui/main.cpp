@@ -38,6 +38,7 @@ int main(int argc, char **argv) {
         return 0;
     }
     ChoisitPlateforme();
+    PrepareLesPolices();
     QApplication application(argc, argv);
     std::unique_ptr<TCadreGeneral> cadre = CreeFenetres();
     if (!cadre)

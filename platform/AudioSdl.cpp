@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 namespace {
 
@@ -230,6 +231,8 @@ struct Rendu {
         }
         complet.store(true);
         Laisse(fl);
+        // The bank's 6 MB, freed, would otherwise stay in this thread's arena for good.
+        malloc_trim(0);
     }
 
     void Laisse(const FonctionsFluid &fl) {

@@ -40,6 +40,37 @@ lance_le_jeu() {
     jeu=$!
 }
 
+# The game as a player starts it, in the way $1, with $2 as its XDG_DATA_HOME (its play folder is
+# $2/ivolane) and the program $programme: sets the array $commande_jeu.
+#   sons         the launcher, which copies the default sounds into the play folder; SDL's disk
+#                driver, writing to /dev/null at a sound card's pace, stands for the card
+#   muet         the program alone in the empty play folder: no sound file, nothing to play
+#   sans_sortie  the launcher and its sounds, and no audio device at all (ALSA starts, the
+#                device it is told to open does not exist)
+# shellcheck disable=SC2034 # read by the scripts that source this one
+FaconsDeJouer=(sons muet sans_sortie)
+# shellcheck disable=SC2034,SC2054 # commande_jeu is the caller's; "hw:99,0" is one word
+commande_du_jeu() {
+    local construction_du_programme
+    construction_du_programme="$(dirname "$(dirname "$programme")")"
+    mkdir -p "$2/ivolane"
+    case $1 in
+    sons)
+        commande_jeu=(env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null XDG_DATA_HOME="$2"
+            bash "$racine/scripts/lancer.sh" "$construction_du_programme")
+        ;;
+    muet)
+        commande_jeu=(env -C "$2/ivolane" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+            "$programme")
+        ;;
+    sans_sortie)
+        commande_jeu=(env SDL_AUDIODRIVER=alsa AUDIODEV=hw:99,0 XDG_DATA_HOME="$2"
+            bash "$racine/scripts/lancer.sh" "$construction_du_programme")
+        ;;
+    *) echo "Façon de jouer inconnue : $1" >&2 && exit 2 ;;
+    esac
+}
+
 # Builds the measuring tool (bench/mesure_image.cpp) in the build directory $1; its path goes in
 # $mesure.
 outil_de_mesure() {

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Prints the game's figures beside those of the Yahtzee games Debian packages, all measured in one
-# run on one bare virtual screen (measures, asserts nothing).
+# run on one bare virtual screen (measures, asserts nothing). The game is started as a player
+# starts it, each of the ways of bench/commun.sh (commande_du_jeu): "ivolane" through the launcher
+# with its default sounds and SDL's disk driver, "ivolane_muet" without sound files,
+# "ivolane_sans_sortie" with no audio device. The other games make no sound.
 # Usage: bench/comparaison.sh [build dir]   (default: build). LANCEMENTS, REPOS and DEMO change
-# the number of start-ups (5) and the seconds of idle (30) and of demonstration (30); PROGRAMME
+# the number of start-ups (10) and the seconds of idle (30) and of demonstration (30); PROGRAMME
 # measures another build of the game (an older commit's) with this one's tools. Installs
 # openyahtzee, tali and kiriki with apt-get (through sudo when not root), and Xvfb, xdotool and
 # dbus-daemon when they are missing.
@@ -14,8 +17,9 @@ source "$racine/bench/commun.sh"
 
 paquets=(openyahtzee tali kiriki xvfb xdotool dbus-daemon)
 manquants=()
+installes=$(dpkg-query -W -f='${Package} ${Status}\n' "${paquets[@]}" 2>/dev/null || true)
 for p in "${paquets[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || manquants+=("$p")
+    grep -q "^$p .* ok installed$" <<<"$installes" || manquants+=("$p")
 done
 if [ ${#manquants[@]} -gt 0 ]; then
     echo "Installation de : ${manquants[*]}"
@@ -31,8 +35,10 @@ programme="${PROGRAMME:-$construction/ui/ivolane}"
 # The floor of our stack: a bare Qt window of the game's size.
 nue="$construction/bench/ivolane-fenetre-nue"
 
-jeux=(ivolane nue openyahtzee tali kiriki)
-lancements=${LANCEMENTS:-5}
+jeux=(ivolane ivolane_muet ivolane_sans_sortie nue openyahtzee tali kiriki)
+# The game's ways, by the name of each row.
+declare -A facon=([ivolane]=sons [ivolane_muet]=muet [ivolane_sans_sortie]=sans_sortie)
+lancements=${LANCEMENTS:-10}
 repos=${REPOS:-30}
 jeu_demo=${DEMO:-30}
 
@@ -69,10 +75,11 @@ lance() {
     mkdir -p "$dossier"/{home,config,data,cache,run}
     chmod 700 "$dossier/run"
     case $jeu in
-    ivolane)
-        commande=("$programme")
+    ivolane*)
+        commande_du_jeu "${facon[$jeu]}" "$dossier/data"
+        commande=("${commande_jeu[@]}")
         # No state file gives the demonstration, where the computer plays at once.
-        [ "$mode" = repos ] && etat_personne_seule "$dossier/ETAT.YAM"
+        [ "$mode" = repos ] && etat_personne_seule "$dossier/data/ivolane/ETAT.YAM"
         ;;
     nue) commande=("$nue") ;;
     openyahtzee) commande=(/usr/games/openyahtzee) ;;
@@ -119,7 +126,7 @@ allure() {
     [ -s "$1.pas" ] && echo "$(mediane <"$1.pas") $(wc -l <"$1.pas")"
 }
 
-declare -A demarrages memoire_kb repos_ns anim_ms anim_pas ordi_pct glisse
+declare -A demarrages memoire_kb repos_ns anim_ms anim_pas ordi_pct glisse memoire_demo_kb
 echo "Lancement jusqu'à la première image peinte ($lancements fois chacun, tour à tour) :"
 for _ in $(seq "$lancements"); do
     for jeu in "${jeux[@]}"; do
@@ -180,13 +187,21 @@ glisse[ivolane]=$(allure_glissades "$essai/pointeur")
 read -r "anim_ms[ivolane]" "anim_pas[ivolane]" < <(allure "$essai/ivolane.changements") || true
 echo "  ivolane : glissades $(awk -v g="${glisse[ivolane]}" 'BEGIN {split(g, a, " "); printf "%s pixels/s (%s pixels en %s ms)", a[1], a[2], a[3]}')," \
     "animation ${anim_pas[ivolane]:-0} pas (médiane ${anim_ms[ivolane]:-?} ms)"
-for jeu in ivolane kiriki; do
-    [ "$jeu" = kiriki ] && { lance kiriki ordinateur; sleep 1; }
+# Then the three ways of ours and kiriki's silent demonstration, in turn (ours: after its first
+# 20 s, which the run above gave the first).
+for jeu in ivolane kiriki ivolane_muet ivolane_sans_sortie; do
+    case $jeu in
+    kiriki) lance kiriki ordinateur && sleep 1 ;;
+    ivolane) ;;
+    *) lance "$jeu" ordinateur && sleep 20 ;;
+    esac
     avant=$(processeur "$lanceur")
     sleep "$jeu_demo"
     apres=$(processeur "$lanceur")
+    memoire_demo_kb[$jeu]=$(memoire "$lanceur")
     ordi_pct[$jeu]=$(awk -v n=$((apres - avant)) -v d="$jeu_demo" 'BEGIN {printf "%.2f", n / 1e9 / d * 100}')
-    echo "  $jeu : démonstration, $(awk -v n=$((apres - avant)) 'BEGIN {printf "%.0f ms", n / 1e6}') en $jeu_demo s (${ordi_pct[$jeu]} % d'un cœur)"
+    echo "  $jeu : démonstration, $(awk -v n=$((apres - avant)) 'BEGIN {printf "%.0f ms", n / 1e6}') en $jeu_demo s (${ordi_pct[$jeu]} % d'un cœur)," \
+        "$(awk -v k="${memoire_demo_kb[$jeu]}" 'BEGIN {printf "%.1f Mo", k / 1024}') résidents à la fin"
     arrete
 done
 # Tali: a person's score, then the five computers' turns, until the window stops changing.
@@ -222,6 +237,9 @@ for jeu in "${jeux[@]}"; do
     rep[$jeu]=$(awk -v n="${repos_ns[$jeu]}" -v d="$repos" 'BEGIN {printf "%.3f", n / 1e9 / d * 100}')
 done
 echo
+echo "Ivolane as a player runs it: the launcher, its default sounds, SDL's disk driver; the other"
+echo "games make no sound."
+echo
 echo "| figure | Ivolane | openyahtzee | tali | kiriki |"
 echo "|---|---|---|---|---|"
 ligne() { # title, array name, unit, n/a texts for openyahtzee tali kiriki
@@ -250,11 +268,25 @@ ligne "CPU while the computer plays (% of a core)" ordi_pct " %" "n/a (no comput
 ligne "dice animation, step to step (median)" anim_ms " ms" "n/a" "n/a (no animation)" "n/a (no animation)"
 ligne "glide of the computer's pointer" gl " px/s" "n/a" "n/a" "n/a"
 
-# Ours against the bare window, measured in the same run: ours / bare.
+# Ours, each way, against the bare window and kiriki, measured in the same run.
+parts() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0 && a != "") printf "×%.2f", a / b}'; }
 echo
-echo "| figure | Ivolane | bare Qt window | Ivolane / bare |"
-echo "|---|---|---|---|"
-echo "| start-up to the first painted frame (median of $lancements) | ${dem[ivolane]} ms | ${dem[nue]} ms |" \
-    "$(awk -v a="${dem[ivolane]}" -v b="${dem[nue]}" 'BEGIN {if (b > 0) printf "×%.2f", a / b}') |"
-echo "| resident memory, idle | ${mem[ivolane]} MB | ${mem[nue]} MB |" \
-    "$(awk -v a="${mem[ivolane]}" -v b="${mem[nue]}" 'BEGIN {if (b > 0) printf "×%.2f", a / b}') |"
+echo "| figure | ivolane (sounds, disk driver) | ivolane_muet (no sound file) | ivolane_sans_sortie (no audio device) | bare Qt window | kiriki (no sound) |"
+echo "|---|---|---|---|---|---|"
+rangee() { # title, array name, unit, the bare window's and kiriki's value
+    local -n v=$2
+    echo "| $1 | ${v[ivolane]:-}$3 | ${v[ivolane_muet]:-}$3 | ${v[ivolane_sans_sortie]:-}$3 | ${v[nue]:-n/a}${v[nue]:+$3} | ${v[kiriki]:-}$3 |"
+}
+declare -A md
+for jeu in "${!memoire_demo_kb[@]}"; do
+    md[$jeu]=$(awk -v k="${memoire_demo_kb[$jeu]}" 'BEGIN {printf "%.1f", k / 1024}')
+done
+rangee "start-up to the first painted frame (median of $lancements, alternated)" dem " ms"
+rangee "resident memory, idle" mem " MB"
+rangee "CPU idle ($repos s, % of a core)" rep " %"
+rangee "CPU of the demonstration ($jeu_demo s, % of a core)" ordi_pct " %"
+rangee "resident memory at the end of the demonstration" md " MB"
+echo "| first frame / the bare window's | $(parts "${dem[ivolane]}" "${dem[nue]}") | $(parts "${dem[ivolane_muet]}" "${dem[nue]}") | $(parts "${dem[ivolane_sans_sortie]}" "${dem[nue]}") | | |"
+echo "| memory idle / the bare window's | $(parts "${mem[ivolane]}" "${mem[nue]}") | $(parts "${mem[ivolane_muet]}" "${mem[nue]}") | $(parts "${mem[ivolane_sans_sortie]}" "${mem[nue]}") | | |"
+echo "| memory in the demonstration / the bare window's idle | $(parts "${md[ivolane]}" "${mem[nue]}") | $(parts "${md[ivolane_muet]}" "${mem[nue]}") | $(parts "${md[ivolane_sans_sortie]}" "${mem[nue]}") | | |"
+echo "| CPU of the demonstration / kiriki's | $(parts "${ordi_pct[ivolane]}" "${ordi_pct[kiriki]}") | $(parts "${ordi_pct[ivolane_muet]}" "${ordi_pct[kiriki]}") | $(parts "${ordi_pct[ivolane_sans_sortie]}" "${ordi_pct[kiriki]}") | | |"

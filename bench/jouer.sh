@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Prints the time from the play command to the game's first window in a fresh clone (measures,
-# asserts nothing). Usage: bench/jouer.sh [commit]   (default: HEAD). Needs Xvfb and xdotool.
+# Prints the time from the play command to the game's first window in a fresh clone, then, on the
+# tree it built, the play command's start beside the launcher's alone, REPRISES times each in turn
+# (10), median (measures, asserts nothing).
+# Usage: bench/jouer.sh [commit]   (default: HEAD). Needs Xvfb and xdotool.
 # The clone, its build and its play folder are scratch; packages already installed stay so, and
-# then the figure is the build's and the start's alone.
+# then the figure is the build's and the start's alone. ARBRE=<a source tree> measures that tree
+# in place instead of a clone (its build-jeu/ is kept: a second run finds it built).
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 commit="$(git -C "$racine" rev-parse "${1:-HEAD}")"
@@ -11,8 +14,12 @@ commit="$(git -C "$racine" rev-parse "${1:-HEAD}")"
 source "$racine/bench/commun.sh"
 essai_sur_ecran
 
-git clone -q --no-checkout "$racine" "$essai/clone"
-git -C "$essai/clone" checkout -q "$commit"
+if [ -n "${ARBRE:-}" ]; then
+    ln -s "$(cd "$ARBRE" && pwd)" "$essai/clone"
+else
+    git clone -q --no-checkout "$racine" "$essai/clone"
+    git -C "$essai/clone" checkout -q "$commit"
+fi
 export XDG_DATA_HOME="$essai/donnees"
 
 echo "Commit $(git -C "$essai/clone" log -1 --format='%h %s' | cut -c1-72)"
@@ -39,7 +46,32 @@ if [ -z "$fenetre" ]; then
     exit 1
 fi
 kill -- "-$jeu" 2>/dev/null || true
+wait "$jeu" 2>/dev/null || true
+jeu=""
 echo "Charge à la fin : $(charge)"
 echo "Cibles construites : $(grep -c '^\[[0-9]*/[0-9]*\]' "$essai/journal" || true)"
 echo "Processeur des étapes attendues (la construction) : $construction s"
 echo "De la commande de jeu à la première fenêtre : $(( (fin - debut) / 1000000 )) ms"
+
+# On the built tree: the play command (packages, configure, build, launcher) and the launcher
+# alone, taken in turn, from the command to the window shown.
+mediane() { sort -n | awk '{a[NR] = $1} END {if (NR % 2) print a[(NR + 1) / 2]; else if (NR) print (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+jusqua_la_fenetre() {
+    local debut f
+    debut=$(maintenant)
+    setsid "$@" >/dev/null 2>&1 &
+    jeu=$!
+    f=$(fenetre_du_jeu "$TitreDuJeu")
+    [ -n "$f" ] && echo $((($(maintenant) - debut) / 1000000))
+    kill -- "-$jeu" 2>/dev/null || true
+    wait "$jeu" 2>/dev/null || true
+    jeu=""
+}
+commande=() lanceur=()
+for _ in $(seq "${REPRISES:-10}"); do
+    commande+=("$(jusqua_la_fenetre bash "$essai/clone/scripts/jouer.sh")")
+    lanceur+=("$(jusqua_la_fenetre bash "$essai/clone/scripts/lancer.sh" "$essai/clone/build-jeu")")
+done
+echo "Sur l'arbre construit, jusqu'à la fenêtre (médiane de ${REPRISES:-10}, tour à tour ; charge $(charge)) :"
+echo "  commande de jeu : $(printf '%s\n' "${commande[@]}" | mediane) ms (${commande[*]})"
+echo "  lanceur seul : $(printf '%s\n' "${lanceur[@]}" | mediane) ms (${lanceur[*]})"

@@ -1,4 +1,5 @@
-// ivolane-mesure-son: the time from Envoi (and Envoi2) to the first sound the device writes.
+// ivolane-mesure-son: the time from Envoi (and Envoi2) to the first sound the device writes, and
+// what the music costs while it plays.
 // The sound goes to SDL's disk driver, which writes at a real device's pace; the first
 // non-zero sample to reach the file marks the sound heard. Measures, asserts nothing.
 #include "Audio.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +51,22 @@ Horloge::time_point PremierSon(const std::string &fichier, std::uintmax_t depuis
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return Horloge::now();
+}
+
+// CPU time of the whole process, every thread, in ms.
+double ProcesseurMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+long ResidentKo() {
+    std::ifstream etat("/proc/self/status");
+    std::string ligne;
+    while (std::getline(etat, ligne))
+        if (ligne.rfind("VmRSS:", 0) == 0)
+            return std::stol(ligne.substr(6));
+    return 0;
 }
 
 } // namespace
@@ -103,7 +121,32 @@ int main(int argc, char **argv) {
             musique.push_back(Ms(debut, PremierSon(sortie.Fichier(), depuis)));
             forme.Arrete2();
         }
-        Resume("Musique, d'Envoi2 au premier son écrit (FluidSynth charge la banque)", musique);
+        Resume("Musique, d'Envoi2 au premier son écrit", musique);
+    }
+
+    // What the piece costs while it plays: the process's CPU (every thread) over its first
+    // seconds, then again when it is played a second time, the energy of what was written and
+    // the memory resident meanwhile.
+    {
+        const int secondes = qEnvironmentVariableIntValue("DUREE_MUSIQUE") > 0
+                                 ? qEnvironmentVariableIntValue("DUREE_MUSIQUE")
+                                 : 10;
+        SortieDisque sortie;
+        bool musiqueArretee = true;
+        Tbruitage forme(nullptr, musiqueArretee);
+        Audio().SortieDisponible();
+        for (const char *fois : {"premiere", "seconde"}) {
+            const double avant = ProcesseurMs();
+            forme.Envoi2("ivolane.mid");
+            SortieDisque::Laisse(secondes * 1000);
+            const double apres = ProcesseurMs();
+            std::printf("Musique, %s lecture, %d s : processeur %.0f ms (%.2f %% d'un coeur), "
+                        "mémoire résidente %ld ko\n",
+                        fois, secondes, apres - avant, (apres - avant) / (secondes * 10.0),
+                        ResidentKo());
+            forme.Arrete2();
+        }
+        std::printf("Musique, énergie de ce qui a été écrit : %.1f\n", sortie.Energie());
     }
     fs::current_path("/");
     fs::remove_all(jeu);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints the longest time the window did not answer (a question every 5 ms) over a demonstration
-# with sounds and music on, through SDL's disk driver and with no audio device at all, beside a
-# bare Qt window of the same size (measures, asserts nothing).
+# started as a player starts it (bench/commun.sh, commande_du_jeu): through the launcher with its
+# sounds and SDL's disk driver, without sound files, and with no audio device at all; beside a bare
+# Qt window of the same size (measures, asserts nothing).
 # Usage: bench/sourd.sh [build dir]   (default: build). DUREE changes the seconds of each run (70:
 # the piece lasts 47 s, so its restart is in); PROGRAMME measures another build of the game (an
 # older commit's, say) with this one's tools. Needs Xvfb and xdotool.
@@ -24,12 +25,17 @@ echo "Version : $(git -C "$racine" describe --always --dirty 2>/dev/null || echo
 echo "Une question toutes les 5 ms pendant $duree s ; délais de réponse en ms :"
 printf '%-34s %9s %9s %9s %8s\n' "" "plus long" "99e cent." "médiane" "réponses"
 
-# Runs one program in a fresh folder, waits for its window and asks it for $duree s.
+# Runs one program in a fresh folder, waits for its window and asks it for $duree s. The game is
+# named by its way of being played (commande_du_jeu), the bare window by its command.
 mesure_sourd() {
     local titre=$1 nom=$2
     shift 2
     local dossier
     dossier="$(mktemp -d "$essai/sourd.XXXX")"
+    if [ "$nom" = "$TitreDuJeu" ]; then
+        commande_du_jeu "$1" "$dossier/donnees"
+        set -- "${commande_jeu[@]}"
+    fi
     (cd "$dossier" && exec env XDG_RUNTIME_DIR="$dossier" "$@") >/dev/null 2>&1 &
     jeu=$!
     local f
@@ -50,8 +56,6 @@ mesure_sourd() {
 
 mesure_sourd "fenêtre Qt nue" '^Fenêtre nue$' "$nue"
 # No state file: the demonstration, sounds and music on, the computer playing from the start.
-mesure_sourd "démonstration, pilote disk" "$TitreDuJeu" \
-    env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$programme"
-# ALSA starts, but the device it is told to open does not exist: no device at all.
-mesure_sourd "démonstration, aucun périphérique" "$TitreDuJeu" \
-    env SDL_AUDIODRIVER=alsa AUDIODEV=hw:99,0 "$programme"
+mesure_sourd "démonstration, sons (pilote disk)" "$TitreDuJeu" sons
+mesure_sourd "démonstration, sans fichier de son" "$TitreDuJeu" muet
+mesure_sourd "démonstration, aucun périphérique" "$TitreDuJeu" sans_sortie

@@ -48,9 +48,10 @@ class IAudio {
 // the effect; MIDI through FluidSynth with the system's General MIDI bank (see BanqueDeSons).
 // A piece is loaded once, on a thread of its own, and played again from there while its file
 // stays the same; asked for while it loads, it starts once loaded. A device that cannot be
-// opened is tried again at a call ten seconds later at the soonest. One instance owns the
-// device at a time; a test may make its own (with SDL's disk driver, say) and put it in place
-// with ChoisirAudio.
+// opened is tried again at a call ten seconds later at the soonest, SDL's audio shut down
+// meanwhile (off the caller's thread), so that nothing looks for devices in between. One instance
+// owns the device at a time; a test may make its own (with SDL's disk driver, say) and put it in
+// place with ChoisirAudio.
 class AudioSdl final : public IAudio {
   public:
     AudioSdl();
@@ -77,9 +78,10 @@ class AudioSdl final : public IAudio {
     std::unique_ptr<Etat> etat_;
 };
 
-// Maps SDL2_mixer on a thread of its own, once a run: the first sound then finds it ready
-// instead of loading some forty libraries on the caller's thread. Opens nothing.
-void PrepareLecteurs();
+// Maps SDL2_mixer on a thread of its own, once a run, when one of these files is there to be
+// played: the first sound then finds it ready instead of loading some forty libraries on the
+// caller's thread, and a game with nothing to play never maps them. Opens nothing.
+void PrepareLecteurs(const std::vector<std::string> &fichiers);
 
 // The players of the program: the real ones, or a test's (nullptr puts the real ones back).
 // The caller keeps ownership.

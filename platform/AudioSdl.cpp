@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,8 +17,10 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 namespace {
 
@@ -41,6 +46,7 @@ struct FonctionsSdl {
     decltype(&Mix_PlayMusic) PlayMusic = nullptr;
     decltype(&Mix_HaltMusic) HaltMusic = nullptr;
     decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&Mix_HookMusic) HookMusic = nullptr;
 };
 
 template <typename F> bool Resous(void *bibliotheque, const char *nom, F &fonction) {
@@ -73,11 +79,177 @@ const FonctionsSdl *Sdl() {
             Resous(b, "Mix_HaltChannel", f.HaltChannel) && Resous(b, "Mix_LoadMUS", f.LoadMUS) &&
             Resous(b, "Mix_FreeMusic", f.FreeMusic) && Resous(b, "Mix_PlayMusic", f.PlayMusic) &&
             Resous(b, "Mix_HaltMusic", f.HaltMusic) &&
-            Resous(b, "Mix_PlayingMusic", f.PlayingMusic);
+            Resous(b, "Mix_PlayingMusic", f.PlayingMusic) &&
+            Resous(b, "Mix_HookMusic", f.HookMusic);
         return complet ? &f : nullptr;
     }();
     return fonctions;
 }
+
+// FluidSynth's calls, which SDL2_mixer's own MIDI player makes too: the game renders a MIDI piece
+// itself, once, where SDL2_mixer would synthesise it again at every playing. Its types are opaque
+// here; the library is the one SDL2_mixer depends on.
+struct FonctionsFluid {
+    void *(*NouveauxReglages)() = nullptr;
+    void (*LaisseReglages)(void *) = nullptr;
+    int (*RegleNombre)(void *, const char *, double) = nullptr;
+    void *(*NouveauSynthe)(void *) = nullptr;
+    void (*LaisseSynthe)(void *) = nullptr;
+    int (*ChargeBanque)(void *, const char *, int) = nullptr;
+    void (*Gain)(void *, float) = nullptr;
+    void *(*NouveauLecteur)(void *) = nullptr;
+    void (*LaisseLecteur)(void *) = nullptr;
+    int (*AjoutePiece)(void *, const char *) = nullptr;
+    int (*Joue)(void *) = nullptr;
+    int (*Statut)(void *) = nullptr;
+    int (*Ecrit)(void *, int, void *, int, int, void *, int, int) = nullptr;
+};
+constexpr int FluidJoue = 1; // FLUID_PLAYER_PLAYING
+constexpr int FluidEchec = -1;
+
+// nullptr when the system has no FluidSynth 2: SDL2_mixer then plays the piece as it can.
+const FonctionsFluid *Fluid() {
+    static const FonctionsFluid *const fonctions = []() -> const FonctionsFluid * {
+        void *b = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
+        if (!b)
+            return nullptr;
+        static FonctionsFluid f;
+        const bool complet = Resous(b, "new_fluid_settings", f.NouveauxReglages) &&
+                             Resous(b, "delete_fluid_settings", f.LaisseReglages) &&
+                             Resous(b, "fluid_settings_setnum", f.RegleNombre) &&
+                             Resous(b, "new_fluid_synth", f.NouveauSynthe) &&
+                             Resous(b, "delete_fluid_synth", f.LaisseSynthe) &&
+                             Resous(b, "fluid_synth_sfload", f.ChargeBanque) &&
+                             Resous(b, "fluid_synth_set_gain", f.Gain) &&
+                             Resous(b, "new_fluid_player", f.NouveauLecteur) &&
+                             Resous(b, "delete_fluid_player", f.LaisseLecteur) &&
+                             Resous(b, "fluid_player_add", f.AjoutePiece) &&
+                             Resous(b, "fluid_player_play", f.Joue) &&
+                             Resous(b, "fluid_player_get_status", f.Statut) &&
+                             Resous(b, "fluid_synth_write_s16", f.Ecrit);
+        return complet ? &f : nullptr;
+    }();
+    return fonctions;
+}
+
+// The banks SDL2_mixer would give FluidSynth: SDL_SOUNDFONTS's, else the one AudioSdl hands it
+// (BanqueDeSons), else its own default.
+std::vector<std::string> BanquesDuLecteur() {
+    std::vector<std::string> banques;
+    const char *choisies = std::getenv("SDL_SOUNDFONTS");
+    if (choisies && *choisies) {
+        const std::string liste = choisies;
+        std::size_t debut = 0;
+        while (debut <= liste.size()) {
+            std::size_t fin = liste.find(';', debut);
+            if (fin == std::string::npos)
+                fin = liste.size();
+            if (fin > debut)
+                banques.push_back(liste.substr(debut, fin - debut));
+            debut = fin + 1;
+        }
+        return banques;
+    }
+    const char *donnees = std::getenv("XDG_DATA_DIRS");
+    const std::string banque = BanqueDeSons(donnees ? donnees : "");
+    banques.push_back(banque.empty() ? "/usr/share/sounds/sf2/FluidR3_GM.sf2" : banque);
+    return banques;
+}
+
+// A MIDI piece rendered once into memory, as SDL2_mixer's player would synthesise it (the same
+// FluidSynth, rate, gain, blocks and end), and played from there: its playings after the first
+// cost a copy, not a synthesis. It plays while it renders, the rendering ahead of the device.
+struct Rendu {
+    static constexpr int Frequence = 44100;     // the device's, which the players open unchanged
+    static constexpr std::size_t Trames = 4096; // a block, as SDL2_mixer asks FluidSynth for
+    // Ten minutes at most: a longer piece ends there.
+    static constexpr std::size_t BlocsMax = std::size_t{600} * Frequence / Trames;
+    enum : int { Arretee, Demandee, EnCours, Finie };
+
+    std::vector<std::unique_ptr<std::int16_t[]>> blocs =
+        std::vector<std::unique_ptr<std::int16_t[]>>(BlocsMax);
+    std::atomic<std::size_t> rendues{0}; // frames ready, whole blocks
+    std::atomic<bool> complet{false};    // rendues will not grow
+    std::atomic<bool> abandon{false};    // the piece is let go: stop rendering
+    // Set by the caller (Arretee, Demandee), moved on by the device's thread (EnCours, Finie).
+    std::atomic<int> etat{Arretee};
+    std::size_t lecture = 0; // the device's thread's alone
+    bool pret = false;       // under the player's lock: FluidSynth took the piece, it plays
+
+    // SDL2_mixer's music hook, on the device's thread: the piece in place of its music player.
+    static void Verse(void *donnees, Uint8 *flux, int octets) {
+        auto &r = *static_cast<Rendu *>(donnees);
+        int e = Demandee;
+        if (r.etat.compare_exchange_strong(e, EnCours))
+            r.lecture = 0;
+        else if (e != EnCours)
+            return;
+        const bool fini = r.complet.load();
+        const std::size_t pretes = r.rendues.load();
+        auto *sortie = reinterpret_cast<std::int16_t *>(flux);
+        // The mixer cleared the buffer: what the piece does not fill is silence.
+        for (auto reste = static_cast<std::size_t>(octets) / 4; reste > 0 && r.lecture < pretes;) {
+            const std::size_t dans = r.lecture % Trames;
+            const std::size_t n = std::min({reste, Trames - dans, pretes - r.lecture});
+            std::memcpy(sortie, r.blocs[r.lecture / Trames].get() + 2 * dans, n * 4);
+            sortie += 2 * n;
+            reste -= n;
+            r.lecture += n;
+        }
+        e = EnCours;
+        if (fini && r.lecture == pretes)
+            r.etat.compare_exchange_strong(e, Finie);
+    }
+
+    // On the loading thread: FluidSynth ready to render, or false.
+    bool Prepare(const FonctionsFluid &fl, const std::string &fichier) {
+        reglages_ = fl.NouveauxReglages();
+        if (!reglages_)
+            return false;
+        fl.RegleNombre(reglages_, "synth.sample-rate", Frequence);
+        synthe_ = fl.NouveauSynthe(reglages_);
+        if (!synthe_)
+            return false;
+        bool banque = false;
+        for (const std::string &b : BanquesDuLecteur())
+            banque = fl.ChargeBanque(synthe_, b.c_str(), 1) != FluidEchec || banque;
+        // SDL2_mixer's music at full volume: its samples, to the last bit.
+        fl.Gain(synthe_, 1.2f);
+        lecteur_ = fl.NouveauLecteur(synthe_);
+        return banque && lecteur_ && fl.AjoutePiece(lecteur_, fichier.c_str()) == 0 &&
+               fl.Joue(lecteur_) == 0;
+    }
+
+    // The whole piece, block after block, then FluidSynth and its bank let go.
+    void Rends(const FonctionsFluid &fl) {
+        for (std::size_t b = 0; b < BlocsMax && !abandon.load() && fl.Statut(lecteur_) == FluidJoue;
+             ++b) {
+            auto bloc = std::make_unique_for_overwrite<std::int16_t[]>(2 * Trames);
+            fl.Ecrit(synthe_, static_cast<int>(Trames), bloc.get(), 0, 2, bloc.get(), 1, 2);
+            blocs[b] = std::move(bloc);
+            rendues.store((b + 1) * Trames);
+        }
+        complet.store(true);
+        Laisse(fl);
+        // The bank's 6 MB, freed, would otherwise stay in this thread's arena for good.
+        malloc_trim(0);
+    }
+
+    void Laisse(const FonctionsFluid &fl) {
+        if (lecteur_)
+            fl.LaisseLecteur(lecteur_);
+        if (synthe_)
+            fl.LaisseSynthe(synthe_);
+        if (reglages_)
+            fl.LaisseReglages(reglages_);
+        lecteur_ = synthe_ = reglages_ = nullptr;
+    }
+
+  private:
+    void *reglages_ = nullptr;
+    void *synthe_ = nullptr;
+    void *lecteur_ = nullptr;
+};
 
 // The sound library's reports (ALSA's, which SDL loads) go nowhere: on a machine without a
 // sound card it prints eight English lines at each attempt, where the game says once, in
@@ -127,6 +299,10 @@ struct Piece {
     // SDL's own thread: SDL keeps data for each thread that calls it, and lets it go only at the
     // end of the threads it made.
     SDL_Thread *chargeur = nullptr;
+    // A MIDI piece, rendered by the game itself; otherwise SDL2_mixer's player, in `musique`.
+    std::unique_ptr<Rendu> rendu;
+    // The piece plays from the game's rendering (under the player's lock).
+    bool Rendue() const { return rendu && rendu->pret; }
     // Under the player's lock, which every music call of SDL2_mixer also takes:
     Mix_Music *musique = nullptr;
     bool chargee = false;  // the loading is over, well or not
@@ -188,9 +364,11 @@ TPanneSon PanneDuFichier(const std::string &fichier) {
 struct AudioSdl::Etat {
     const FonctionsSdl *f = nullptr;
     bool ouvert = false;
-    // SDL's audio is kept up after a device refused to open: shutting it down waits for its
-    // hot-plug thread, which sleeps a tenth of a second at a time.
     bool sousSysteme = false;
+    // SDL's audio is shut down after a device refused to open, or its hot-plug thread would look
+    // for devices for as long as the game runs; on a thread of its own, as shutting it down waits
+    // for that thread's tenth-of-a-second sleep. Waited for before SDL is called again.
+    SDL_Thread *extinction = nullptr;
     std::optional<std::chrono::steady_clock::time_point> echec; // the last refusal
     Mix_Chunk *effet = nullptr;
     std::shared_ptr<Piece> piece;
@@ -212,6 +390,7 @@ struct AudioSdl::Etat {
         const auto maintenant = std::chrono::steady_clock::now();
         if (echec && maintenant - *echec < PauseApresEchec)
             return false;
+        AttendsExtinction();
         // Left to itself SDL would catch SIGINT and SIGTERM for an event queue nobody reads,
         // and the game could no longer be ended by a signal.
         f->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -225,6 +404,7 @@ struct AudioSdl::Etat {
         // No format change allowed: SDL converts, and what reaches the device is known.
         if (f->OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
             echec = maintenant;
+            Eteins();
             return false;
         }
         echec.reset();
@@ -242,6 +422,25 @@ struct AudioSdl::Etat {
         return true;
     }
 
+    static int Extinction(void *fonctions) {
+        static_cast<const FonctionsSdl *>(fonctions)->QuitSubSystem(SDL_INIT_AUDIO);
+        return 0;
+    }
+
+    // SDL's audio goes down out of the caller's way.
+    void Eteins() {
+        sousSysteme = false;
+        extinction = f->CreateThread(&Extinction, "ivolane-son-fin", const_cast<FonctionsSdl *>(f));
+        if (!extinction)
+            f->QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void AttendsExtinction() {
+        if (extinction)
+            f->WaitThread(extinction, nullptr);
+        extinction = nullptr;
+    }
+
     void ArreteEffet() {
         if (!effet)
             return;
@@ -255,7 +454,9 @@ struct AudioSdl::Etat {
         const std::lock_guard garde(verrou);
         if (!piece || !piece->demandee)
             return;
-        if (piece->musique)
+        if (piece->Rendue())
+            piece->rendu->etat.store(Rendu::Arretee);
+        else if (piece->musique)
             f->HaltMusic();
         piece->demandee = false;
     }
@@ -269,6 +470,8 @@ struct AudioSdl::Etat {
         LaissePiece();
         piece = std::make_shared<Piece>();
         piece->id = id;
+        if (EstMidi(fichier) && Fluid())
+            piece->rendu = std::make_unique<Rendu>();
         auto chargement = std::make_unique<Chargement>(Chargement{piece, f, &verrou});
         piece->chargeur = f->CreateThread(&Chargement::Charge, "ivolane-musique", chargement.get());
         if (piece->chargeur)
@@ -287,6 +490,27 @@ struct AudioSdl::Etat {
         static int Charge(void *donnees) {
             const std::unique_ptr<Chargement> c(static_cast<Chargement *>(donnees));
             Piece &p = *c->piece;
+            if (p.rendu) {
+                Rendu &r = *p.rendu;
+                const bool pret = r.Prepare(*Fluid(), p.id.chemin);
+                {
+                    const std::lock_guard garde(*c->verrou);
+                    p.chargee = true;
+                    r.pret = pret;
+                    if (pret) {
+                        c->f->HookMusic(&Rendu::Verse, &r);
+                        if (p.demandee)
+                            r.etat.store(Rendu::Demandee);
+                    } else {
+                        p.demandee = false;
+                    }
+                }
+                if (pret)
+                    r.Rends(*Fluid());
+                else
+                    r.Laisse(*Fluid());
+                return 0;
+            }
             Mix_Music *m = c->f->LoadMUS(p.id.chemin.c_str());
             const std::lock_guard garde(*c->verrou);
             p.musique = m;
@@ -302,9 +526,15 @@ struct AudioSdl::Etat {
     void LaissePiece() {
         if (!piece)
             return;
+        if (piece->rendu)
+            piece->rendu->abandon.store(true);
         if (piece->chargeur)
             f->WaitThread(piece->chargeur, nullptr);
         piece->chargeur = nullptr;
+        // Back to SDL2_mixer's own player before the piece goes: the device's thread is then out
+        // of the piece for good.
+        if (piece->rendu)
+            f->HookMusic(nullptr, nullptr);
         if (piece->musique) {
             f->HaltMusic();
             f->FreeMusic(piece->musique);
@@ -314,18 +544,30 @@ struct AudioSdl::Etat {
 
     bool MusiqueFinie() {
         const std::lock_guard garde(verrou);
-        return piece && piece->demandee && piece->chargee &&
-               (!piece->musique || !f->PlayingMusic());
+        if (!piece || !piece->demandee || !piece->chargee)
+            return false;
+        if (piece->Rendue())
+            return piece->rendu->etat.load() == Rendu::Finie;
+        return !piece->musique || !f->PlayingMusic();
     }
 
     bool MusiqueEnCours() {
         const std::lock_guard garde(verrou);
-        return piece && piece->demandee &&
-               (!piece->chargee || (piece->musique && f->PlayingMusic()));
+        if (!piece || !piece->demandee)
+            return false;
+        if (!piece->chargee)
+            return true;
+        if (piece->Rendue()) {
+            const int e = piece->rendu->etat.load();
+            return e == Rendu::Demandee || e == Rendu::EnCours;
+        }
+        return piece->musique && f->PlayingMusic();
     }
 
     void Ferme() {
         LaissePiece();
+        if (f)
+            AttendsExtinction();
         if (!ouvert) {
             if (sousSysteme && f)
                 f->QuitSubSystem(SDL_INIT_AUDIO);
@@ -390,13 +632,15 @@ bool AudioSdl::JoueMusique(const std::string &fichier) {
     const std::shared_ptr<Piece> piece = etat_->PieceDe(fichier);
     const std::lock_guard garde(etat_->verrou);
     // Refused once, the same file is refused again without being read.
-    if (piece->chargee && !piece->musique) {
+    if (piece->chargee && !piece->musique && !piece->Rendue()) {
         etat_->panne = PanneDuFichier(fichier);
         return false;
     }
     // Once through: the end of the piece is what the game waits for. Still loading, it
     // starts once loaded, a moment later.
-    if (piece->chargee && etat_->f->PlayMusic(piece->musique, 1) != 0) {
+    if (piece->chargee && piece->Rendue()) {
+        piece->rendu->etat.store(Rendu::Demandee);
+    } else if (piece->chargee && etat_->f->PlayMusic(piece->musique, 1) != 0) {
         etat_->panne = PanneDuFichier(fichier);
         return false;
     }
@@ -420,14 +664,21 @@ bool AudioSdl::MusiqueFinie() { return etat_->ouvert && etat_->MusiqueFinie(); }
 
 bool AudioSdl::MusiqueEnCours() { return etat_->ouvert && etat_->MusiqueEnCours(); }
 
-void PrepareLecteurs() {
-    static std::once_flag fait;
-    std::call_once(fait, [] {
-        std::thread([] {
-            Sdl();
-            TaisAlsa();
-        }).detach();
-    });
+void PrepareLecteurs(const std::vector<std::string> &fichiers) {
+    // The window's thread alone calls it, at every press and computer tick.
+    static bool lance = false;
+    if (lance)
+        return;
+    std::error_code e;
+    if (std::none_of(fichiers.begin(), fichiers.end(), [&e](const std::string &fichier) {
+            return !fichier.empty() && std::filesystem::is_regular_file(fichier, e);
+        }))
+        return;
+    lance = true;
+    std::thread([] {
+        Sdl();
+        TaisAlsa();
+    }).detach();
 }
 
 TPanneSon AudioSdl::DernierePanne() const { return etat_->panne; }

@@ -3,6 +3,10 @@
 
 #include <QByteArray>
 
+#include <thread>
+
+#include <dlfcn.h>
+
 std::string PlateformeVoulue(std::string_view qtQpaPlatform, std::string_view waylandDisplay,
                              std::string_view xdgSessionType, std::string_view display) {
     if (!qtQpaPlatform.empty())
@@ -22,4 +26,11 @@ void ChoisitPlateforme() {
                          valeur("XDG_SESSION_TYPE"), valeur("DISPLAY"));
     if (!voulue.empty())
         qputenv("QT_QPA_PLATFORM", voulue.c_str());
+}
+
+void PrepareLesPolices() {
+    // fontconfig is Qt's, already loaded with it: nothing to link, and nothing done without it.
+    const auto lis = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (lis)
+        std::thread(lis).detach();
 }

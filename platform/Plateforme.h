@@ -15,3 +15,8 @@ std::string PlateformeVoulue(std::string_view qtQpaPlatform, std::string_view wa
 
 // Puts that answer into QT_QPA_PLATFORM; called before the application object is made.
 void ChoisitPlateforme();
+
+// Reads the system's font configuration on a thread of its own, while the application object
+// connects to the display: the first text the windows draw then finds it read (10 to 20 ms the
+// start would otherwise wait). Qt's own reading is the same call, safe from two threads.
+void PrepareLesPolices();

@@ -5,10 +5,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QtMath>
 
 #include <utility>
+
+#include <dlfcn.h>
 
 namespace {
 ISouris *sourisChoisie = nullptr;
@@ -49,8 +52,60 @@ std::optional<QPoint> ISouris::PrendAppui() {
     return p;
 }
 
+namespace {
+// Xlib's calls, found in the library Qt's X11 platform has already loaded: the game links no X
+// library of its own, and off X11 they are not there.
+struct Xlib {
+    using Display = void;
+    using Window = unsigned long;
+    Window (*DefaultRootWindow)(Display *) = nullptr;
+    int (*WarpPointer)(Display *, Window, Window, int, int, unsigned, unsigned, int, int) = nullptr;
+    int (*Flush)(Display *) = nullptr;
+    Display *affichage = nullptr;
+    Window racine = 0;
+};
+
+const Xlib *XlibDeQt() {
+    static const Xlib *const x = []() -> const Xlib * {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return nullptr;
+        const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        void *bibliotheque = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        if (!x11 || !x11->display() || !bibliotheque)
+            return nullptr;
+        static Xlib f;
+        f.DefaultRootWindow = reinterpret_cast<decltype(f.DefaultRootWindow)>(
+            dlsym(bibliotheque, "XDefaultRootWindow"));
+        f.WarpPointer =
+            reinterpret_cast<decltype(f.WarpPointer)>(dlsym(bibliotheque, "XWarpPointer"));
+        f.Flush = reinterpret_cast<decltype(f.Flush)>(dlsym(bibliotheque, "XFlush"));
+        if (!f.DefaultRootWindow || !f.WarpPointer || !f.Flush)
+            return nullptr;
+        f.affichage = x11->display();
+        f.racine = f.DefaultRootWindow(f.affichage);
+        return &f;
+    }();
+    return x;
+}
+} // namespace
+
 QPoint SourisQt::Position() { return QCursor::pos(); }
-void SourisQt::Deplace(QPoint ecran) { QCursor::setPos(ecran); }
+
+void SourisQt::Deplace(QPoint ecran) {
+    const Xlib *x = XlibDeQt();
+    if (!x) {
+        QCursor::setPos(ecran);
+        return;
+    }
+    // Qt's own conversion to the device's pixels: the screen's corner stays, the rest scales.
+    QScreen *ecranQt = QGuiApplication::screenAt(ecran);
+    if (!ecranQt)
+        ecranQt = QGuiApplication::primaryScreen();
+    const QPoint coin = ecranQt ? ecranQt->geometry().topLeft() : QPoint();
+    const QPoint natif = (ecran - coin) * (ecranQt ? ecranQt->devicePixelRatio() : 1.0) + coin;
+    x->WarpPointer(x->affichage, 0, x->racine, 0, 0, 0, 0, natif.x(), natif.y());
+    x->Flush(x->affichage);
+}
 void SourisQt::Parcourt(const std::vector<QPoint> &points) {
     if (!points.empty())
         Deplace(points.back());

@@ -62,10 +62,12 @@ class TAppuisIgnores {
 
 class SourisQt final : public ISouris {
   public:
+    // A round trip to the display server: asked only where a person may have moved it.
     QPoint Position() override;
+    // On X11 the move is sent and not waited for (Qt's own asks the server twice where the
+    // pointer is first); elsewhere, Qt's.
     void Deplace(QPoint ecran) override;
-    // Only the last point: the screen shows none of those before it, and each move is a
-    // round trip to the display server.
+    // Only the last point: the screen shows none of those before it.
     void Parcourt(const std::vector<QPoint> &points) override;
     // The button as Qt last saw it in the events of our windows, not a hardware read.
     bool BoutonGauche() override;

@@ -29,9 +29,15 @@ if [ "${1:-}" = "--tests" ]; then
     )
 fi
 
+# One query for all of them: the play command runs this at every start, and a query a package
+# cost it most of a second.
+declare -A installes=()
+while IFS=$'\t' read -r nom etat; do
+    [[ $etat == *" ok installed" ]] && installes[$nom]=1
+done < <(dpkg-query -W -f='${Package}\t${Status}\n' "${PAQUETS[@]}" 2>/dev/null || true)
 manquants=()
 for p in "${PAQUETS[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || manquants+=("$p")
+    [ -n "${installes[$p]:-}" ] || manquants+=("$p")
 done
 [ ${#manquants[@]} -eq 0 ] && exit 0
 

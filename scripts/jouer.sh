@@ -4,8 +4,15 @@
 # build folder is its own, so that the test command's build/ stays as that command left it.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
+construction="$racine/build-jeu"
 bash "$racine/scripts/dependances.sh"
-cmake -S "$racine" -B "$racine/build-jeu" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DIVOLANE_JEU_SEUL=ON >/dev/null
-cmake --build "$racine/build-jeu" --target ivolane ivolane-alerte corvane.exe
-IVOLANE_CONSTRUCTION="$racine/build-jeu" exec bash "$racine/scripts/lancer.sh"
+# Configured once: afterwards ninja itself runs cmake again when a CMakeLists.txt changes, and a
+# start on a built tree costs no configure.
+if [ ! -f "$construction/build.ninja" ] ||
+    ! grep -qx 'IVOLANE_JEU_SEUL:BOOL=ON' "$construction/CMakeCache.txt" 2>/dev/null; then
+    cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DIVOLANE_JEU_SEUL=ON >/dev/null
+fi
+# ninja alone: nothing to build is then a few milliseconds.
+ninja -C "$construction" ivolane ivolane-alerte corvane.exe
+IVOLANE_CONSTRUCTION="$construction" exec bash "$racine/scripts/lancer.sh"

@@ -66,6 +66,10 @@ bool Tbruitage::SortieDisponible() {
     return disponible;
 }
 
+bool Tbruitage::SortieDisponible(const std::string &fichier) {
+    return !FichierPresent(fichier) || SortieDisponible();
+}
+
 std::string Tbruitage::ProblemeSon() const {
     if (PanneSortie != TPanneSon::Aucune)
         return TextePanneSon(PanneSortie, {});

@@ -39,6 +39,10 @@ class Tbruitage : public QWidget {
     void Test2();
     // Some audio output can be heard (Audio().SortieDisponible()); notes why not.
     bool SortieDisponible();
+    // The same, for playing `fichier`: a file that is not there asks the players nothing (not
+    // even to be loaded) and answers yes, so that the throw goes on as it would with a sound,
+    // and what Envoi or Envoi2 then notes is the missing file.
+    bool SortieDisponible(const std::string &fichier);
 
     // Why the sound is not heard now, in a few French words (a line each for the effect and
     // the music when both fail for their own reason); empty when all went well.

@@ -239,8 +239,8 @@ void TCadreGeneral::SurveilleMouse() {
 }
 
 void TCadreGeneral::PrepareSon() {
-    if (jeu_.OptionSons || jeu_.OptionMusique)
-        PrepareLecteurs();
+    PrepareLecteurs(
+        {jeu_.OptionSons ? FichierBruitage : "", jeu_.OptionMusique ? FichierMusique : ""});
 }
 
 void TCadreGeneral::Tic() {
@@ -459,7 +459,7 @@ void TCadreGeneral::DerouleLancer() {
         return;
     }
     tapis_->EffaceTapis();
-    if (jeu_.OptionSons && Bruitage()->SortieDisponible()) {
+    if (jeu_.OptionSons && Bruitage()->SortieDisponible(FichierBruitage)) {
         Bruitage()->Envoi(FichierBruitage);
         Delai(800);
     }
@@ -473,7 +473,7 @@ void TCadreGeneral::DerouleLancer() {
     if (Fermeture())
         return;
     Bruitage()->Test2();
-    if (jeu_.OptionMusique && jeu_.MusiqueArretee && Bruitage()->SortieDisponible())
+    if (jeu_.OptionMusique && jeu_.MusiqueArretee && Bruitage()->SortieDisponible(FichierMusique))
         Bruitage()->Envoi2(FichierMusique);
     CompteJet(jeu_);
     PlaceVisage();

@@ -50,7 +50,7 @@ void TPointeurOrdi::Glisse(std::int32_t X, std::int32_t Y,
     IHorloge &horloge = Horloge();
     const double debut = horloge.Maintenant();
     std::vector<QPoint> points;
-    for (;;) {
+    for (bool premiere = true;; premiere = false) {
         // Every pass whose time has come, and always one.
         const auto dues = static_cast<int>((horloge.Maintenant() - debut) / DureePasseMs) + 1;
         points.clear();
@@ -58,7 +58,7 @@ void TPointeurOrdi::Glisse(std::int32_t X, std::int32_t Y,
             const TPointFenetre p = glisse.Passe();
             points.emplace_back(p.X, p.Y);
         } while (glisse.Passes() < dues && !glisse.Arretee());
-        Pose(points);
+        Pose(points, premiere);
         if (aChaqueTrame)
             aChaqueTrame();
         TraiteMessages();
@@ -72,14 +72,16 @@ void TPointeurOrdi::Glisse(std::int32_t X, std::int32_t Y,
         horloge.Attendre(reste);
 }
 
-void TPointeurOrdi::Pose(const std::vector<QPoint> &fenetre) {
+void TPointeurOrdi::Pose(const std::vector<QPoint> &fenetre, bool verifier) {
     if (!position_ && Souris().DeplacementsVisibles()) {
         std::vector<QPoint> ecran;
         ecran.reserve(fenetre.size());
         for (QPoint p : fenetre)
             ecran.push_back(fenetre_.mapToGlobal(p - QPoint(BordX, BordY)));
         Souris().Parcourt(ecran);
-        if (Souris().Position() == ecran.back())
+        // Read back at a glide's first frame only: each read waits for the display server, and
+        // a desktop that takes one move takes the others.
+        if (!verifier || Souris().Position() == ecran.back())
             return;
         // The desktop keeps its pointer to itself: from now on the computer shows its own.
     }

@@ -28,8 +28,9 @@ class TPointeurOrdi {
     void Cache();
 
   private:
-    // Puts the pointer at the last of these points, the passes of a glide made at once.
-    void Pose(const std::vector<QPoint> &fenetre);
+    // Puts the pointer at the last of these points, the passes of a glide made at once; when
+    // `verifier`, reads it back to learn whether the desktop moved it.
+    void Pose(const std::vector<QPoint> &fenetre, bool verifier);
     QWidget &fenetre_;
     std::function<bool()> joue_;
     std::optional<QPoint> position_;

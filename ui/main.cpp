@@ -44,6 +44,7 @@ int main(int argc, char **argv) {
         return 0;
     }
     ChoisitPlateforme();
+    PrepareLesPolices();
     QApplication application(argc, argv);
     InstalleLangueDuBureau();
     TraduitLesPhrasesDuJeu();

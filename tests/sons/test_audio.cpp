@@ -85,6 +85,21 @@ TEST_F(SonEntendu, LaSortieNOuvreQuAuPremierSon) {
     EXPECT_TRUE(SdlMixerCharge());
 }
 
+// A game with nothing to play never maps SDL2_mixer and its forty libraries: an option off, or
+// its file missing. The first file there is mapped, off the caller's thread.
+TEST_F(SonEntendu, LesLecteursNeSeChargentQuAvecUnFichierAJouer) {
+    if (SdlMixerCharge())
+        GTEST_SKIP() << "SDL2_mixer already mapped by an earlier test of this process";
+    Copie(Sons / "ivolane.mid", "ivolane.mid");
+    PrepareLecteurs({"ivolane.wav", ""}); // the noise missing, the music off
+    SortieDisque::Laisse(300);
+    EXPECT_FALSE(SdlMixerCharge());
+    PrepareLecteurs({"ivolane.wav", "ivolane.mid"});
+    for (int t = 0; t < 5000 && !SdlMixerCharge(); t += 20)
+        SortieDisque::Laisse(20);
+    EXPECT_TRUE(SdlMixerCharge());
+}
+
 // The throw's noise reaches the device; a missing or damaged file gives silence, and the
 // call returns all the same.
 TEST_F(SonEntendu, LeCliquetisSEntendUnFichierAbsentOuAbimeSeTait) {
@@ -316,6 +331,38 @@ TEST(SortieAbsente, SansSortieAudioLeJeuSeTaitEtLeDit) {
         // asked again at the next throw, and still none
         EXPECT_FALSE(forme.SortieDisponible());
     }
+    ChoisirAudio(nullptr);
+}
+
+// SDL's threads of this process still looking for audio devices.
+int FilsDeRechercheDePeripheriques() {
+    int n = 0;
+    for (const auto &fil : fs::directory_iterator("/proc/self/task")) {
+        std::string nom;
+        std::getline(std::ifstream(fil.path() / "comm"), nom);
+        n += nom.rfind("SDLHotplug", 0) == 0;
+    }
+    return n;
+}
+
+// With no device to open, nothing keeps looking for one (SDL's hot-plug thread would, for as long
+// as the game runs); the device is still asked for again later.
+TEST(SortieAbsente, RienNeCherchePlusDePeripheriqueApresUnRefus) {
+    const VariableTemporaire pilote("SDL_AUDIODRIVER", "alsa");
+    const VariableTemporaire peripherique("AUDIODEV", "hw:99,0");
+    AudioSdl lecteurs;
+    ChoisirAudio(&lecteurs);
+    EXPECT_FALSE(lecteurs.SortieDisponible());
+    if (lecteurs.DernierePanne() == TPanneSon::SansBibliotheque)
+        GTEST_SKIP() << "no SDL2_mixer";
+    int fils = FilsDeRechercheDePeripheriques();
+    for (int t = 0; t < 3000 && fils > 0; t += 20) {
+        SortieDisque::Laisse(20);
+        fils = FilsDeRechercheDePeripheriques();
+    }
+    EXPECT_EQ(fils, 0);
+    EXPECT_FALSE(lecteurs.SortieDisponible());
+    EXPECT_EQ(lecteurs.DernierePanne(), TPanneSon::SansSortie);
     ChoisirAudio(nullptr);
 }
 

@@ -546,6 +546,11 @@ void TCadreGeneral::Resultats() {
     JoueAppuisDifferes();
 }
 
+void TCadreGeneral::CliqueGobelet() {
+    LitSouris();
+    Lance();
+}
+
 void TCadreGeneral::JoueSousPointeur(TGenreCoup genre) {
     for (const TCoup &coup : CoupsSousPointeur(jeu_, LitSouris()))
         if (coup.Genre == genre)

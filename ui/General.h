@@ -116,7 +116,7 @@ class TCadreGeneral : public QWidget, private IMainOrdi {
     void Redessine();
 
     // The turn's flow: the throw, the row under the pointer scored, a step of the computer's.
-    void Lance() override;
+    void Lance();
     void Affiche_Score();
     void Ordinateur() { pilote_.Ordinateur(); }
     // The ranking and the hall of fame at the end of a game.
@@ -131,6 +131,7 @@ class TCadreGeneral : public QWidget, private IMainOrdi {
     void FormCreate();
     void Init();
     // What the computer's hand does (IMainOrdi).
+    void CliqueGobelet() override;
     void JoueSousPointeur(TGenreCoup genre) override;
     void DemandeRemplacement() override;
     void ColonneRendue() override;

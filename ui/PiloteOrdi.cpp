@@ -30,7 +30,7 @@ void TPiloteOrdi::Ordinateur() {
     case EtapeLancer:
         // A take-over during the glide still throws, for the person.
         Deplace_Mouse(pas.Cible.X, pas.Cible.Y);
-        main_.Lance();
+        main_.CliqueGobelet();
         break;
     case EtapeReflechir:
         Deplace_Mouse(pas.Cible.X, pas.Cible.Y);

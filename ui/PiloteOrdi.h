@@ -12,8 +12,8 @@
 class IMainOrdi {
   public:
     virtual ~IMainOrdi() = default;
-    // The throw, as the cup plays it.
-    virtual void Lance() = 0;
+    // Its click on the cup: the pointer read where it clicks, then the throw, as the cup plays it.
+    virtual void CliqueGobelet() = 0;
     // The moves of this kind under the pointer, as a press there plays them.
     virtual void JoueSousPointeur(TGenreCoup genre) = 0;
     // A person pressed during the glide: asks whether they take the column over, and if so

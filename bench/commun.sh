@@ -57,7 +57,7 @@ commande_du_jeu() {
     case $1 in
     sons)
         commande_jeu=(env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null XDG_DATA_HOME="$2"
-            bash "$racine/scripts/lancer.sh" "$construction_du_programme")
+            IVOLANE_CONSTRUCTION="$construction_du_programme" bash "$racine/scripts/lancer.sh")
         ;;
     muet)
         commande_jeu=(env -C "$2/ivolane" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
@@ -65,7 +65,7 @@ commande_du_jeu() {
         ;;
     sans_sortie)
         commande_jeu=(env SDL_AUDIODRIVER=alsa AUDIODEV=hw:99,0 XDG_DATA_HOME="$2"
-            bash "$racine/scripts/lancer.sh" "$construction_du_programme")
+            IVOLANE_CONSTRUCTION="$construction_du_programme" bash "$racine/scripts/lancer.sh")
         ;;
     *) echo "Façon de jouer inconnue : $1" >&2 && exit 2 ;;
     esac

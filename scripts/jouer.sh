@@ -5,7 +5,14 @@
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 construction="$racine/build-jeu"
-bash "$racine/scripts/dependances.sh"
+# The packages were all there at the last check and dpkg has installed or removed nothing since:
+# no query to make.
+temoin="$construction/.paquets-verifies"
+if [ ! "$temoin" -nt /var/lib/dpkg/status ]; then
+    bash "$racine/scripts/dependances.sh"
+    mkdir -p "$construction"
+    touch "$temoin"
+fi
 # Configured once: afterwards ninja itself runs cmake again when a CMakeLists.txt changes, and a
 # start on a built tree costs no configure.
 if [ ! -f "$construction/build.ninja" ] ||

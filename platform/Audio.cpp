@@ -41,22 +41,29 @@ std::string BanqueDeSons(const std::string &dossiersDonnees) {
     return {};
 }
 
+std::vector<std::string> BanquesNommees(const char *sdlSoundfonts) {
+    std::vector<std::string> banques;
+    const std::string liste = sdlSoundfonts ? sdlSoundfonts : "";
+    std::size_t debut = 0;
+    while (debut < liste.size()) {
+        std::size_t fin = liste.find(';', debut);
+        if (fin == std::string::npos)
+            fin = liste.size();
+        if (fin > debut)
+            banques.push_back(liste.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    return banques;
+}
+
 bool BanqueDisponible(const char *sdlSoundfonts, const std::string &dossiersDonnees) {
     std::error_code erreur;
     if (sdlSoundfonts && *sdlSoundfonts) {
-        const std::string liste = sdlSoundfonts;
-        std::size_t debut = 0;
-        while (debut <= liste.size()) {
-            std::size_t fin = liste.find(';', debut);
-            if (fin == std::string::npos)
-                fin = liste.size();
-            const std::string chemin = liste.substr(debut, fin - debut);
-            if (!chemin.empty() && std::filesystem::is_regular_file(chemin, erreur))
+        for (const std::string &chemin : BanquesNommees(sdlSoundfonts))
+            if (std::filesystem::is_regular_file(chemin, erreur))
                 return true;
-            debut = fin + 1;
-        }
         return false;
     }
     return !BanqueDeSons(dossiersDonnees).empty() ||
-           std::filesystem::is_regular_file("/usr/share/sounds/sf2/FluidR3_GM.sf2", erreur);
+           std::filesystem::is_regular_file(BanqueParDefautDuMixer, erreur);
 }

@@ -95,6 +95,12 @@ void ChoisirAudio(IAudio *a);
 // themselves, sounds/sf2/TimGM6mb.sf2 and sounds/sf2/FluidR3_GM.sf2. Empty when none exists.
 std::string BanqueDeSons(const std::string &dossiersDonnees);
 
+// The banks SDL_SOUNDFONTS names, ';'-separated, empty names left out.
+std::vector<std::string> BanquesNommees(const char *sdlSoundfonts);
+
+// SDL2_mixer's own default bank, when it is given no other.
+inline constexpr const char *BanqueParDefautDuMixer = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+
 // Some General MIDI bank is there for the players: one of SDL_SOUNDFONTS's (';'-separated)
 // when it is set, else BanqueDeSons of `dossiersDonnees`, or SDL2_mixer's own default bank.
 bool BanqueDisponible(const char *sdlSoundfonts, const std::string &dossiersDonnees);

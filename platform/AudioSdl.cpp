@@ -135,25 +135,12 @@ const FonctionsFluid *Fluid() {
 // The banks SDL2_mixer would give FluidSynth: SDL_SOUNDFONTS's, else the one AudioSdl hands it
 // (BanqueDeSons), else its own default.
 std::vector<std::string> BanquesDuLecteur() {
-    std::vector<std::string> banques;
     const char *choisies = std::getenv("SDL_SOUNDFONTS");
-    if (choisies && *choisies) {
-        const std::string liste = choisies;
-        std::size_t debut = 0;
-        while (debut <= liste.size()) {
-            std::size_t fin = liste.find(';', debut);
-            if (fin == std::string::npos)
-                fin = liste.size();
-            if (fin > debut)
-                banques.push_back(liste.substr(debut, fin - debut));
-            debut = fin + 1;
-        }
-        return banques;
-    }
+    if (choisies && *choisies)
+        return BanquesNommees(choisies);
     const char *donnees = std::getenv("XDG_DATA_DIRS");
     const std::string banque = BanqueDeSons(donnees ? donnees : "");
-    banques.push_back(banque.empty() ? "/usr/share/sounds/sf2/FluidR3_GM.sf2" : banque);
-    return banques;
+    return {banque.empty() ? BanqueParDefautDuMixer : banque};
 }
 
 // A MIDI piece rendered once into memory, as SDL2_mixer's player would synthesise it (the same

@@ -21,11 +21,11 @@ struct TCible {
     friend bool operator==(const TCible &, const TCible &) = default;
 };
 
-constexpr TCible CibleGobelet() { return {}; }
-constexpr TCible CibleDe(int n) { return {TGenreCible::De, n, TBouton::Gobelet}; }
-constexpr TCible CibleCase(int ligne) { return {TGenreCible::Case, ligne, TBouton::Gobelet}; }
-constexpr TCible CibleBouton(TBouton b) {
-    return b == TBouton::Gobelet ? CibleGobelet() : TCible{TGenreCible::Bouton, 0, b};
+constexpr TCible FocusGobelet() { return {}; }
+constexpr TCible FocusDe(int n) { return {TGenreCible::De, n, TBouton::Gobelet}; }
+constexpr TCible FocusCase(int ligne) { return {TGenreCible::Case, ligne, TBouton::Gobelet}; }
+constexpr TCible FocusBouton(TBouton b) {
+    return b == TBouton::Gobelet ? FocusGobelet() : TCible{TGenreCible::Bouton, 0, b};
 }
 
 // The five buttons after the cup, left to right as they stand.

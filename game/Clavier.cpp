@@ -12,7 +12,7 @@ namespace {
 bool EstDe(int n) { return n >= 1 && n <= 5; }
 bool EstLigne(int n) { return n >= 1 && n <= 13; }
 
-bool CaseLibre(const TEtatJeu &e, int ligne) {
+bool CaseEstLibre(const TEtatJeu &e, int ligne) {
     const int j = e.JoueurCourant;
     return EstLigne(ligne) && j >= 1 && j <= MaxJoueurs && j <= e.NbJoueurs &&
            e.Scores[static_cast<std::size_t>(ligne)][static_cast<std::size_t>(j)] == CaseVide;
@@ -36,7 +36,7 @@ std::vector<TCible> Des(const TEtatJeu &e) {
 std::vector<TCible> CasesLibres(const TEtatJeu &e) {
     std::vector<TCible> cases;
     for (int ligne = 1; ligne <= 13; ++ligne)
-        if (CaseLibre(e, ligne))
+        if (CaseEstLibre(e, ligne))
             cases.push_back(FocusCase(ligne));
     return cases;
 }
@@ -57,7 +57,7 @@ TCible Voisin(const std::vector<TCible> &liste, TCible c, bool suivant) {
 } // namespace
 
 bool DeEcarte(const TEtatJeu &e, int n) {
-    return EstDe(n) && e.DeDeCote[static_cast<std::size_t>(n - 1)] != 0;
+    return EstDe(n) && e.DeDeCote[static_cast<std::size_t>(n)] != 0;
 }
 
 std::vector<TCible> OrdreFocus(const TEtatJeu &e) {
@@ -85,13 +85,13 @@ TCible RecaleFocus(const TEtatJeu &e, TCible c) {
     case TGenreCible::Case:
         break;
     }
-    if (CaseLibre(e, c.n))
+    if (CaseEstLibre(e, c.n))
         return c;
     for (int ligne = c.n + 1; ligne <= 13; ++ligne)
-        if (CaseLibre(e, ligne))
+        if (CaseEstLibre(e, ligne))
             return FocusCase(ligne);
     for (int ligne = std::min(c.n - 1, 13); ligne >= 1; --ligne)
-        if (CaseLibre(e, ligne))
+        if (CaseEstLibre(e, ligne))
             return FocusCase(ligne);
     return FocusGobelet();
 }
@@ -160,8 +160,8 @@ std::optional<TRectangle> CadreDeLaCible(const TEtatJeu &e, TCible c) {
     if (c.Genre == TGenreCible::Case && EstLigne(c.n) && e.JoueurCourant >= 1 &&
         e.JoueurCourant <= MaxJoueurs) {
         // The cell's white area: from the column's edge + 1, from the row's top.
-        return TRectangle{XColonne(e.JoueurCourant) + 1, YLignes[c.n - 1] - BordY,
-                          LargeurCellule, HauteurCellule};
+        return TRectangle{XColonne(e.JoueurCourant) + 1, YLignes[c.n - 1] - BordY, LargeurCellule,
+                          HauteurCellule};
     }
     return std::nullopt;
 }

@@ -9,6 +9,10 @@
 
 namespace {
 
+TRectangle Rectangle(int x, int y, int largeur, int hauteur) {
+    return {y, x, y + hauteur, x + largeur};
+}
+
 bool EstDe(int n) { return n >= 1 && n <= 5; }
 bool EstLigne(int n) { return n >= 1 && n <= 13; }
 
@@ -25,10 +29,6 @@ std::vector<TCible> Des(const TEtatJeu &e) {
             des.push_back(FocusDe(de.n));
     for (int n = 1; n <= 5; ++n)
         if (DeEcarte(e, n))
-            des.push_back(FocusDe(n));
-    // A die with no block, as a state edited by hand may leave one, can still be reached.
-    for (int n = 1; n <= 5; ++n)
-        if (std::find(des.begin(), des.end(), FocusDe(n)) == des.end())
             des.push_back(FocusDe(n));
     return des;
 }
@@ -76,7 +76,8 @@ TCible RecaleFocus(const TEtatJeu &e, TCible c) {
     case TGenreCible::Gobelet:
         return c;
     case TGenreCible::De:
-        return EstDe(c.n) ? c : FocusGobelet();
+        // A die not shown (none on a mat not thrown yet) is nothing to rest on.
+        return DeEcarte(e, c.n) || (EstDe(c.n) && DeSurTapis(e, c.n)) ? c : FocusGobelet();
     case TGenreCible::Bouton:
         return std::find(std::begin(BoutonsDeGauche), std::end(BoutonsDeGauche), c.Bouton) !=
                        std::end(BoutonsDeGauche)
@@ -152,16 +153,16 @@ TReponseTouche RepondTouche(const TEtatJeu &e, TCible focus, TTouche t, int n) {
 std::optional<TRectangle> CadreDeLaCible(const TEtatJeu &e, TCible c) {
     if (c.Genre == TGenreCible::De && EstDe(c.n)) {
         if (DeEcarte(e, c.n))
-            return TRectangle{XBac(c.n), YBac, LargeurDe, HauteurDe};
+            return Rectangle(XBac(c.n), YBac, LargeurDe, HauteurDe);
         if (const auto de = DeSurTapis(e, c.n))
-            return TRectangle{XDe(de->Ancre.Colonne), YDe(de->Ancre.Ligne), LargeurDe, HauteurDe};
+            return Rectangle(XDe(de->Ancre.Colonne), YDe(de->Ancre.Ligne), LargeurDe, HauteurDe);
         return std::nullopt;
     }
     if (c.Genre == TGenreCible::Case && EstLigne(c.n) && e.JoueurCourant >= 1 &&
         e.JoueurCourant <= MaxJoueurs) {
         // The cell's white area: from the column's edge + 1, from the row's top.
-        return TRectangle{XColonne(e.JoueurCourant) + 1, YLignes[c.n - 1] - BordY, LargeurCellule,
-                          HauteurCellule};
+        return Rectangle(XColonne(e.JoueurCourant) + 1, YLignes[c.n - 1] - BordY, LargeurCellule,
+                         HauteurCellule);
     }
     return std::nullopt;
 }

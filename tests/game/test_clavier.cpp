@@ -137,11 +137,14 @@ TEST(Clavier, LeCadreDuFocus) {
     const TEtatJeu e = Partie();
     const TDeSurTapis de4 = *DeSurTapis(e, 4);
     EXPECT_EQ(CadreDeLaCible(e, FocusDe(4)),
-              (TRectangle{XDe(de4.Ancre.Colonne), YDe(de4.Ancre.Ligne), LargeurDe, HauteurDe}));
-    EXPECT_EQ(CadreDeLaCible(e, FocusDe(2)), (TRectangle{XBac(2), YBac, LargeurDe, HauteurDe}));
+              (TRectangle{YDe(de4.Ancre.Ligne), XDe(de4.Ancre.Colonne),
+                          YDe(de4.Ancre.Ligne) + HauteurDe, XDe(de4.Ancre.Colonne) + LargeurDe}));
+    EXPECT_EQ(CadreDeLaCible(e, FocusDe(2)),
+              (TRectangle{YBac, XBac(2), YBac + HauteurDe, XBac(2) + LargeurDe}));
     EXPECT_EQ(CadreDeLaCible(e, FocusCase(LigneFull)),
-              (TRectangle{XColonne(1) + 1, YLignes[LigneFull - 1] - BordY, LargeurCellule,
-                          HauteurCellule}));
+              (TRectangle{YLignes[LigneFull - 1] - BordY, XColonne(1) + 1,
+                          YLignes[LigneFull - 1] - BordY + HauteurCellule,
+                          XColonne(1) + 1 + LargeurCellule}));
     EXPECT_FALSE(CadreDeLaCible(e, FocusGobelet()));
     EXPECT_FALSE(CadreDeLaCible(e, FocusBouton(TBouton::Aide)));
 }

@@ -5,8 +5,15 @@
 
 #include <QString>
 
+#include <cstdint>
+
+enum class TNomBouton : std::uint8_t; // TextesJeu.h
+
 // The message in the player's language; empty for TMessage::Aucun.
 QString TexteMessage(TMessage m);
+
+// The button's name in the player's language.
+QString NomBouton(TNomBouton b);
 
 // The rules' sentences that carry a folder or a reason (Traduction.h) go through Qt's
 // translation from now on.

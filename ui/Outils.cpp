@@ -28,6 +28,7 @@ TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent, TEtatJeu &jeu)
         Nom[k] = new QLineEdit(this);
         Nom[k]->setGeometry(8, 32 + 24 * (k - 1), 129, 21);
         Nom[k]->setObjectName(QStringLiteral("Nom%1").arg(k));
+        Nom[k]->setAccessibleName(NomChampJoueur(k));
         // Typing is free: the game cuts a name to 20 characters when it takes it.
         Nom[k]->setMaxLength(32767);
     }

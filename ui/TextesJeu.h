@@ -18,6 +18,8 @@ inline constexpr std::array<const char *, 7> TextesNomsBoutons = {
     QT_TRANSLATE_NOOP("Boutons", "Valider"),
 };
 static_assert(TextesNomsBoutons.size() == static_cast<std::size_t>(TNomBouton::Valider) + 1);
+// And the parameters' name field of player %1.
+inline constexpr const char *TexteChampJoueur = QT_TRANSLATE_NOOP("Boutons", "Joueur %1");
 
 // In the order of TMessage.
 inline constexpr std::array<const char *, 6> TextesMessages = {

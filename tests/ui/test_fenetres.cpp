@@ -354,6 +354,12 @@ TEST_F(Fenetres, ChaqueFenetreSeParcourtAuClavier) {
             EXPECT_EQ(acces->text(QAccessible::Name), nom);
         }
     }
+    // The name fields say whose they are.
+    TOKBottomDlgParam *p = CadreGeneral->OKBottomDlgParam();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(p->Nom[1])->text(QAccessible::Name),
+              QStringLiteral("Joueur 1"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(p->Nom[8])->text(QAccessible::Name),
+              QStringLiteral("Joueur 8"));
 }
 
 // Enter and Return click the default button from wherever the focus starts, once however long

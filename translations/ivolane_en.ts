@@ -31,6 +31,10 @@
         <source>Valider</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>Joueur %1</source>
+        <translation>Player %1</translation>
+    </message>
 </context>
 <context>
     <name>Etat</name>

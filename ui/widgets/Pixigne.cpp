@@ -233,14 +233,17 @@ void TPixigne::keyReleaseEvent(QKeyEvent *e) {
 void TPixigne::focusInEvent(QFocusEvent *e) {
     if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
         GuetteRetourSouris();
-    update();
+    // The focus a window gives at its activation draws nothing for a mouse player.
+    if (CadreVisible())
+        update();
     QWidget::focusInEvent(e);
 }
 
 void TPixigne::focusOutEvent(QFocusEvent *e) {
     // Space held while the focus goes elsewhere: no click, as a press dragged off the button.
+    if (espaceEnfonce_ || window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        update();
     espaceEnfonce_ = false;
-    update();
     QWidget::focusOutEvent(e);
 }
 

@@ -71,7 +71,7 @@ class TPixigne : public QWidget {
     bool espaceEnfonce_ = false; // Space went down on us and is still down
 };
 
-// The frame's colour: the game's navy on a light picture, its yellow on a dark one, judged
+// The frame's colour: the surface's blue on a light picture, its yellow on a dark one, judged
 // along the frame's line, a transparent pixel showing the background behind.
 QColor CouleurCadreFocus(const QImage &image, const QRect &cadre, QColor fond);
 

@@ -7,6 +7,19 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+
+// What a screen reader calls the windows' picture buttons, which show no words.
+enum class TNomBouton : std::uint8_t { Oui, Non, OK, Fermer, Annuler, NouvellePartie, Valider };
+inline constexpr std::array<const char *, 7> TextesNomsBoutons = {
+    QT_TRANSLATE_NOOP("Boutons", "Oui"),     QT_TRANSLATE_NOOP("Boutons", "Non"),
+    QT_TRANSLATE_NOOP("Boutons", "OK"),      QT_TRANSLATE_NOOP("Boutons", "Fermer"),
+    QT_TRANSLATE_NOOP("Boutons", "Annuler"), QT_TRANSLATE_NOOP("Boutons", "Nouvelle partie"),
+    QT_TRANSLATE_NOOP("Boutons", "Valider"),
+};
+static_assert(TextesNomsBoutons.size() == static_cast<std::size_t>(TNomBouton::Valider) + 1);
+// And the parameters' name field of player %1.
+inline constexpr const char *TexteChampJoueur = QT_TRANSLATE_NOOP("Boutons", "Joueur %1");
 
 // In the order of TMessage.
 inline constexpr std::array<const char *, 6> TextesMessages = {

@@ -103,13 +103,7 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     // button is the button's own, but held down it counts at every tick as ever: it wakes
     // the heartbeat too.
     // A press may be a throw's, whose sound should not wait for the players to load.
-    // A press of the mouse puts the keyboard's focus frames away until a key comes again.
     const auto reveil = [this] {
-        if (testAttribute(Qt::WA_KeyboardFocusChange)) {
-            setAttribute(Qt::WA_KeyboardFocusChange, false);
-            if (QWidget *f = focusWidget())
-                f->update();
-        }
         PrepareSon();
         Reveille();
     };
@@ -117,7 +111,8 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     GuetteAppuis(Surface, true, reveil);
     for (const TActionBouton &a : ActionsBoutons)
         GuetteAppuis(this->*a.Pixigne, false, reveil);
-    Surface->setFocusPolicy(Qt::NoFocus);
+    // Before any key, the focus rests on the cup, unseen: Space or Enter throws.
+    PixigneOK->setFocus();
     if (!Fermeture())
         Timer1->Enabled(true);
 }
@@ -387,12 +382,16 @@ void TCadreGeneral::keyPressEvent(QKeyEvent *e) {
         return;
     }
     e->accept();
+    // The focus shows from the first key on, until the mouse is back.
     setAttribute(Qt::WA_KeyboardFocusChange);
+    GuetteRetourSouris();
     Touche(t->Touche, t->n);
 }
 
 bool TCadreGeneral::focusNextPrevChild(bool suivant) {
+    // The focus shows from the first key on, until the mouse is back.
     setAttribute(Qt::WA_KeyboardFocusChange);
+    GuetteRetourSouris();
     // A button the mouse gave the focus to is where Tab goes on from.
     for (const TActionBouton &a : ActionsBoutons)
         if (focusWidget() == this->*a.Pixigne)

@@ -40,7 +40,6 @@ inline constexpr const char *LibrePoints =
 // The current player, the throws made in the turn and those left.
 inline constexpr const char *Etat =
     QT_TRANSLATE_NOOP("Acces", "Au tour de %1 : lancers faits %2, lancers restants %3");
-inline constexpr const char *Annonces = QT_TRANSLATE_NOOP("Acces", "Annonces du jeu");
 // Player, throw number, faces.
 inline constexpr const char *Lance = QT_TRANSLATE_NOOP("Acces", "%1, lancer %2 : %3");
 // Player, die number, face.

@@ -78,11 +78,17 @@ int YDeLaRangee(int rangee) {
 
 bool TourDeLOrdinateur(const TEtatJeu &e) { return e.JeuAuto || TourOrdinateurDu(e); }
 
+void Diffuse(QAccessibleEvent &ev) {
+    if (TAccesJeu::Temoin)
+        TAccesJeu::Temoin(&ev);
+    QAccessible::updateAccessibility(&ev);
+}
+
 void Envoie(QAccessibleInterface *objet, QAccessible::Event type) {
     if (!objet)
         return;
     QAccessibleEvent ev(objet, type);
-    QAccessible::updateAccessibility(&ev);
+    Diffuse(ev);
 }
 
 // What every object drawn on the surface shares: it lives as long as the window's TAccesJeu, and
@@ -482,6 +488,7 @@ TAccesJeu::TVu TAccesJeu::Lit() const {
 
 void TAccesJeu::accessibilityActiveChanged(bool actif) {
     // Listening starts from what is on screen; nothing is kept while nobody listens.
+    actif_ = actif;
     if (actif)
         vu_ = Lit();
     else
@@ -490,7 +497,7 @@ void TAccesJeu::accessibilityActiveChanged(bool actif) {
 
 void TAccesJeu::Actualise() {
     // Nothing built, nothing sent while nobody listens.
-    if (!QAccessible::isActive() || !vu_)
+    if (!actif_ || !vu_)
         return;
     const TVu maintenant = Lit();
     const TVu avant = std::exchange(*vu_, maintenant);
@@ -510,7 +517,7 @@ void TAccesJeu::Actualise() {
             QAccessible::State s;
             s.checked = true;
             QAccessibleStateChangeEvent ev(de, s);
-            QAccessible::updateAccessibility(&ev);
+            Diffuse(ev);
             Envoie(de, QAccessible::DescriptionChanged);
             // The computer's hand, said as it moves; a person hears the die they pressed.
             if (TourDeLOrdinateur(jeu_) && maintenant.Lancer == avant.Lancer)
@@ -526,7 +533,7 @@ void TAccesJeu::Actualise() {
     if (maintenant.NbJoueurs != avant.NbJoueurs) {
         QAccessibleTableModelChangeEvent ev(Objet(GenreFeuille),
                                             QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&ev);
+        Diffuse(ev);
     } else {
         const bool indices =
             desChanges || maintenant.Lancer != avant.Lancer || maintenant.Joueur != avant.Joueur;
@@ -543,7 +550,7 @@ void TAccesJeu::Actualise() {
                     Envoie(c, QAccessible::NameChanged);
                     if (v != ancien) {
                         QAccessibleValueChangeEvent ev(c, libre ? QVariant() : QVariant(v));
-                        QAccessible::updateAccessibility(&ev);
+                        Diffuse(ev);
                     }
                 }
                 const int ligne = LignesLues[rr].Ligne;
@@ -579,7 +586,7 @@ void TAccesJeu::Actualise() {
 }
 
 void TAccesJeu::PalmaresOuvert() {
-    if (!QAccessible::isActive())
+    if (!actif_)
         return;
     Actualise();
     Annonce(Acces(TextesAcces::Palmares));
@@ -596,7 +603,7 @@ void TAccesJeu::Annonce(const QString &texte) {
 
 void TAccesJeu::FocusSur(TGenreFocus genre, int n) {
     focus_ = {genre, n};
-    if (!QAccessible::isActive())
+    if (!actif_)
         return;
     if (genre == FocusDe && n >= 1 && n <= 5)
         Envoie(Objet(GenreDe, n), QAccessible::Focus);

@@ -47,6 +47,10 @@ class TAccesJeu : public QObject, private QAccessible::ActivationObserver {
     // The last announcement, as the announcements' object is named.
     const QString &DerniereAnnonce() const { return annonce_; }
 
+    // Every event the objects send is shown here first: Qt passes none to its own update handler
+    // on a platform without an accessibility bridge, where the window cases run.
+    static inline std::function<void(QAccessibleEvent *)> Temoin;
+
     // What the objects read and do (AccesJeu.cpp).
     const TEtatJeu &Jeu() const { return jeu_; }
     QWidget &Surface() const { return surface_; }
@@ -78,6 +82,8 @@ class TAccesJeu : public QObject, private QAccessible::ActivationObserver {
     QWidget &surface_;
     const TEtatJeu &jeu_;
     std::function<void(const TCoup &)> joue_;
+    // An assistive technology listens: Qt's own word, as its bridge or a test set it.
+    bool actif_ = false;
     std::optional<TVu> vu_;
     std::pair<TGenreFocus, int> focus_{FocusAilleurs, 0};
     QString annonce_;

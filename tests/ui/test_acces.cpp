@@ -304,3 +304,21 @@ TEST_F(Acces, LaBulleDUneCaseLibreDitSesPoints) {
     EXPECT_EQ(bulle(XColonne(1) + 10, LigneChance), ""); // not the current player's
     EXPECT_EQ(bulle(XColonne(2) + 10, LigneBonus), "");
 }
+
+TEST_F(Acces, LaDerniereCaseMarqueeAnnonceLePalmares) {
+    ASSERT_NO_FATAL_FAILURE(Ouvre());
+    for (std::size_t r = LigneAs; r <= LigneChance; ++r)
+        for (std::size_t j = 1; j <= 2; ++j)
+            Jeu().Scores[r][j] = 0;
+    Jeu().Scores[LigneChance][2] = CaseVide;
+    Jeu().NumTour = 13;
+    f->Redessine();
+    FermeurAutomatique fermeur;
+    qApp->installEventFilter(&fermeur);
+    QAccessible::setActive(true);
+    Agit(Case(RangeeChance, 1), QAccessibleActionInterface::pressAction());
+    qApp->removeEventFilter(&fermeur);
+    EXPECT_EQ(fermeur.palmares, 1);
+    EXPECT_EQ(Annonce(), (std::vector<std::string>{"Bob marque 17 en Chance. À Alice de jouer",
+                                                   "Partie terminée : le palmarès s'ouvre"}));
+}

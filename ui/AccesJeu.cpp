@@ -91,6 +91,24 @@ void Envoie(QAccessibleInterface *objet, QAccessible::Event type) {
     Diffuse(ev);
 }
 
+// Where `o` stands among the children of `parent`; -1 when it is none of them.
+int IndexDe(const QAccessibleInterface *parent, const QAccessibleInterface *o) {
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->child(i) == o)
+            return i;
+    return -1;
+}
+
+// The deepest child of `parent` at a point of the screen.
+QAccessibleInterface *EnfantEn(const QAccessibleInterface *parent, int x, int y) {
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (QAccessibleInterface *c = parent->child(i); c->rect().contains(x, y)) {
+            QAccessibleInterface *dessous = EnfantEn(c, x, y);
+            return dessous ? dessous : c;
+        }
+    return nullptr;
+}
+
 // What every object drawn on the surface shares: it lives as long as the window's TAccesJeu, and
 // its place is a rectangle of the surface.
 class TObjet : public QAccessibleInterface {
@@ -181,18 +199,8 @@ class TObjetFeuille : public TObjet, public QAccessibleTableInterface {
         const int c = columnCount();
         return i >= 0 && i < childCount() ? cellAt(i / c, i % c) : nullptr;
     }
-    int indexOfChild(const QAccessibleInterface *o) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (child(i) == o)
-                return i;
-        return -1;
-    }
-    QAccessibleInterface *childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface *c = child(i); c->rect().contains(x, y))
-                return c;
-        return nullptr;
-    }
+    int indexOfChild(const QAccessibleInterface *o) const override { return IndexDe(this, o); }
+    QAccessibleInterface *childAt(int x, int y) const override { return EnfantEn(this, x, y); }
     void *interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface *>(this)
                                                 : nullptr;
@@ -377,18 +385,8 @@ class TObjetSurface : public QAccessibleWidget {
             return a->Objet(GenreDe, i + 1);
         return a->Objet(i == 5 ? GenreFeuille : i == 6 ? GenreEtat : GenreAnnonces);
     }
-    int indexOfChild(const QAccessibleInterface *o) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (child(i) == o)
-                return i;
-        return -1;
-    }
-    QAccessibleInterface *childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface *c = child(i); c->rect().contains(x, y))
-                return c->childAt(x, y) ? c->childAt(x, y) : c;
-        return nullptr;
-    }
+    int indexOfChild(const QAccessibleInterface *o) const override { return IndexDe(this, o); }
+    QAccessibleInterface *childAt(int x, int y) const override { return EnfantEn(this, x, y); }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? ::Acces(TextesAcces::Surface) : QAccessibleWidget::text(t);
     }

@@ -170,6 +170,7 @@ TEST_F(Acces, LesDesLaFeuilleEtLEtatDuTourOntLeursNomsEtLeursRoles) {
     // A cell lies where the sheet draws it.
     const QRect r = Case(RangeeChance, 1)->rect();
     EXPECT_EQ(r.topLeft(), f->Surface->mapToGlobal(QPoint(XColonne(2) + 1, LignesY[13] - BordY)));
+    EXPECT_EQ(surface->childAt(r.center().x(), r.center().y()), Case(RangeeChance, 1));
 }
 
 TEST_F(Acces, RienNEstEnvoyeQuandPersonneNEcoute) {

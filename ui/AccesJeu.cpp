@@ -474,6 +474,8 @@ TAccesJeu::TVu TAccesJeu::Lit() const {
         v.Gardes[static_cast<std::size_t>(n - 1)] = Garde(jeu_, n);
     }
     v.NbJoueurs = std::min<int>(jeu_.NbJoueurs, MaxJoueurs);
+    for (int j = 1; j <= v.NbJoueurs; ++j)
+        v.Noms[static_cast<std::size_t>(j - 1)] = NomDuJoueur(jeu_, j);
     for (int r = 0; r < NbLignesLues; ++r)
         for (int j = 1; j <= v.NbJoueurs; ++j)
             v.Cellules[static_cast<std::size_t>(r)][static_cast<std::size_t>(j - 1)] =
@@ -533,6 +535,9 @@ void TAccesJeu::Actualise() {
                                             QAccessibleTableModelChangeEvent::ModelReset);
         Diffuse(ev);
     } else {
+        for (int j = 1; j <= maintenant.NbJoueurs; ++j)
+            if (const auto k = static_cast<std::size_t>(j - 1); maintenant.Noms[k] != avant.Noms[k])
+                Envoie(Objet(GenreEnTeteColonne, j - 1), QAccessible::NameChanged);
         const bool indices =
             desChanges || maintenant.Lancer != avant.Lancer || maintenant.Joueur != avant.Joueur;
         for (int r = 0; r < NbLignesLues; ++r)

@@ -71,6 +71,7 @@ class TAccesJeu : public QObject, private QAccessible::ActivationObserver {
         std::array<int, 5> Faces{};
         std::array<bool, 5> Gardes{};
         std::array<std::array<std::int32_t, MaxJoueurs>, 17> Cellules{};
+        std::array<QString, MaxJoueurs> Noms; // a computer's column taken over is renamed
         int Joueur = 0, Lancer = 0, NbJoueurs = 0;
         QString Etat;
     };

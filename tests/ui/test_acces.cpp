@@ -323,3 +323,14 @@ TEST_F(Acces, LaDerniereCaseMarqueeAnnonceLePalmares) {
     EXPECT_EQ(Annonce(), (std::vector<std::string>{"Bob marque 17 en Chance. À Alice de jouer",
                                                    "Partie terminée : le palmarès s'ouvre"}));
 }
+
+// A column renamed (the computer's taken over) is heard on its header at the next drawing.
+TEST_F(Acces, UneColonneRenommeeSeDitSurSonEnTete) {
+    ASSERT_NO_FATAL_FAILURE(Ouvre("YAM,Bob, "));
+    QAccessible::setActive(true);
+    Jeu().Joueurs[1] = "XXX";
+    f->PlaceVisage();
+    EXPECT_TRUE(AEntendu(QAccessible::NameChanged, QAccessible::ColumnHeader, "XXX"));
+    EXPECT_EQ(Nom(Case(0, 0)->tableCellInterface()->columnHeaderCells().value(0)), "XXX");
+    EXPECT_FALSE(AEntendu(QAccessible::NameChanged, QAccessible::ColumnHeader, "Bob"));
+}

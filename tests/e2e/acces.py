@@ -114,6 +114,14 @@ def principal():
             numero += morceau
         os.close(lecture)
         env["DISPLAY"] = ":" + numero.decode().strip()
+        if os.environ.get("IVOLANE_ESSAI_BUREAU") == "openbox":
+            # A real window manager, which frames the window after the program has shown it.
+            processus.append(subprocess.Popen(["openbox", "--sm-disable"], env=env))
+            gere = attend(lambda: "window id" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                text=True).stdout, 10)
+            if not verifie(gere, "openbox ne gère pas l'écran"):
+                return
         # Qt asks the bus whether a screen reader runs; a session without one says no.
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         processus.append(subprocess.Popen([PROGRAMME], cwd=dossier, env=env))

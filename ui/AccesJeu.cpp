@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QStringList>
@@ -454,8 +455,16 @@ QAccessibleInterface *TAccesJeu::Objet(int genre, int a, int b) const {
 
 void TAccesJeu::Joue(const TCoup &coup) {
     // After the assistive technology's call has returned: a move may open a modal window.
+    // It may come in a wait of the window's: a press there would be dropped (a throw rolling, the
+    // computer playing, a modal window open), and so is it.
     QMetaObject::invokeMethod(
-        this, [this, coup] { joue_(coup); }, Qt::QueuedConnection);
+        this,
+        [this, coup] {
+            if (!jeu_.JetEnCours && !jeu_.PalmaresEnCours && !TourDeLOrdinateur(jeu_) &&
+                !QApplication::activeModalWidget())
+                joue_(coup);
+        },
+        Qt::QueuedConnection);
 }
 
 QString TAccesJeu::TexteCaseLibre(int ligne) const {

@@ -334,3 +334,18 @@ TEST_F(Acces, UneColonneRenommeeSeDitSurSonEnTete) {
     EXPECT_EQ(Nom(Case(0, 0)->tableCellInterface()->columnHeaderCells().value(0)), "XXX");
     EXPECT_FALSE(AEntendu(QAccessible::NameChanged, QAccessible::ColumnHeader, "Bob"));
 }
+
+// An action that comes while a press would be dropped is dropped as well.
+TEST_F(Acces, UneActionPendantUnLancerOuLeTourDeLOrdinateurNeFaitRien) {
+    ASSERT_NO_FATAL_FAILURE(Ouvre());
+    Jeu().JetEnCours = true;
+    Agit(De(1), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(Jeu().DeDeCote[1], 0);
+    Jeu().JetEnCours = false;
+    Jeu().JeuAuto = true;
+    Agit(De(1), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(Jeu().DeDeCote[1], 0);
+    Jeu().JeuAuto = false;
+    Agit(De(1), QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(Jeu().DeDeCote[1], 1);
+}

@@ -160,6 +160,7 @@ void TCadreGeneral::FormCreate() {
     toile.Rectangle(0, 0, LargeurFenetre, HauteurFenetre);
     feuille_ = std::make_unique<TVueFeuille>(toile, jeu_);
     tapis_ = std::make_unique<TVueTapis>(toile, jeu_);
+    acces_ = new TAccesJeu(*Surface, jeu_, [this](const TCoup &coup) { Joue(coup); });
     for (const TActionBouton &a : ActionsBoutons)
         if (a.Bouton != TBouton::Gobelet)
             (this->*a.Pixigne)->ShowHint = true;
@@ -228,6 +229,7 @@ void TCadreGeneral::PlaceVisage() {
     const TPlanVisage plan = PlanVisage(jeu_);
     feuille_->DessineVisage(plan);
     AppliqueVisage(jeu_, plan);
+    acces_->Actualise();
 }
 
 void TCadreGeneral::SurveilleMouse() {
@@ -432,6 +434,7 @@ bool TCadreGeneral::AppuiDePersonne() {
 
 void TCadreGeneral::MontreFocus(TCible f) {
     focus_ = f;
+    acces_->Focus(f);
     TPixigne *bouton = nullptr;
     for (const TActionBouton &a : ActionsBoutons)
         if (FocusBouton(a.Bouton) == f)
@@ -652,6 +655,7 @@ void TCadreGeneral::JoueDe(const TCoup &coup) {
         tapis_->MontreDeEcarte(fait.De);
     else
         tapis_->MontreDeRepose(fait.De);
+    acces_->Actualise();
 }
 
 void TCadreGeneral::Affiche_Score() { JoueSousPointeur(TGenreCoup::Marquer); }
@@ -684,6 +688,7 @@ void TCadreGeneral::MarqueRangee(int ligne) {
 void TCadreGeneral::Resultats() {
     // The parameters and quit buttons pressed meanwhile wait for the hall of fame.
     OuvrePalmares(jeu_);
+    acces_->PalmaresOuvert();
     Delai(1000);
     if (!Fermeture()) {
         TPalmares *palmares = Palmares();

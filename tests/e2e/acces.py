@@ -177,22 +177,18 @@ def principal():
                 "l'état du tour : %r" % [e.name for e in etat])
 
         # The buttons, by the names the sheet of hints gives them.
-        boutons = [o for o in objets if (o.name or o.description) in (
-            "Valide le coup", "L'aide", "Quitter", "Les paramètres",
+        boutons = [o for o in objets if o.name in (
+            "Gobelet", "L'aide", "Quitter", "Les paramètres",
             "A propos d'Ivolane 2010", "A propos de Corvane système")]
         verifie(len(boutons) == 6, "les six boutons : %r" % [b.name for b in boutons])
-        gobelet = [b for b in boutons if "Valide le coup" in (b.name, b.description)]
+        verifie(all(b.getRoleName() == "push button" for b in boutons),
+                "les boutons sont des boutons : %r" % [b.getRoleName() for b in boutons])
+        gobelet = [b for b in boutons if b.name == "Gobelet"]
         if not verifie(len(gobelet) == 1, "le gobelet"):
             return
 
         # A throw through the cup's own action, and the throw heard.
-        if "Press" in actions(gobelet[0]):
-            agit(gobelet[0], "Press")
-        else:
-            # The cup as the desktop shows it, pressed where the accessible tree puts it.
-            x, y, l, h = gobelet[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            subprocess.run(["xdotool", "mousemove", str(x + l // 2), str(y + h // 2), "click",
-                            "1"], env=env, check=True)
+        verifie(agit(gobelet[0], "Press"), "le gobelet ne se laisse pas presser")
         verifie(attend(lambda: entendu("object:state-changed:showing", "notification",
                                        "Bob, lancer 2 : ", 1)), "le lancer n'est pas annoncé")
         verifie(attend(lambda: entendu("object:property-change:accessible-name", "status bar",

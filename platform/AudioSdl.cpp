@@ -285,9 +285,10 @@ struct Rendu {
             rendues.store((b + 1) * Trames);
         }
         complet.store(true);
-        // The bank's 6 MB, freed, would otherwise stay in this thread's arena for good: malloc
-        // gives back the free memory inside a thread's arena, but keeps its free end below a
-        // threshold that the big buffers freed before have raised; back to its default first.
+        // The bank's 6 MB, freed, would otherwise stay in this thread's arena for good:
+        // malloc_trim gives back the free memory inside a thread's arena but not its free end,
+        // which free() gives back only above a threshold that big buffers freed before have
+        // raised; back to its default first.
         mallopt(M_TRIM_THRESHOLD, 128 * 1024);
         Laisse(fl);
         malloc_trim(0);

@@ -53,6 +53,12 @@ inline QByteArray PartieEnCours() {
                                          .Octets());
 }
 
+// Alice against the record column, her first throw of round 1, sounds and music off.
+inline QByteArray AliceSeule() {
+    return QByteArray::fromStdString(
+        EtatSurMesure().Engages("Alice, ").Fin("111110000000011151").Octets());
+}
+
 // What a second start says on standard error when a game is open in `ou`.
 inline QString MessageDejaOuvert(const QString &ou) {
     return QStringLiteral("Ivolane : le jeu est déjà ouvert dans ") + ou +

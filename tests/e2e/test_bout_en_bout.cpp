@@ -404,9 +404,7 @@ TEST_F(BoutEnBout, DesNomsTapesDansLesParametresReviennentAuDemarrageSuivant) {
 // A person throws with the real pointer: five dice come to rest on the mat; two clicked go to
 // their slots and stay there through the next throw; the quit button saves exactly that.
 TEST_F(BoutEnBout, LeGobeletLanceCinqDesDeuxGardesRestentAuSecondLancer) {
-    // Alice against the record column, her first throw of round 1, sounds and music off.
-    Ecrit(QByteArray::fromStdString(
-        EtatSurMesure().Engages("Alice, ").Fin("111110000000011151").Octets()));
+    Ecrit(AliceSeule());
     Lance();
     const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
     ASSERT_NE(w, 0u);

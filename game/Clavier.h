@@ -5,6 +5,7 @@
 #include "Boutons.h"
 #include "Coups.h"
 #include "Etat.h"
+#include "Lancer.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,27 +22,28 @@ struct TCible {
     friend bool operator==(const TCible &, const TCible &) = default;
 };
 
-constexpr TCible CibleGobelet() { return {}; }
-constexpr TCible CibleDe(int n) { return {TGenreCible::De, n, TBouton::Gobelet}; }
-constexpr TCible CibleCase(int ligne) { return {TGenreCible::Case, ligne, TBouton::Gobelet}; }
-constexpr TCible CibleBouton(TBouton b) {
-    return b == TBouton::Gobelet ? CibleGobelet() : TCible{TGenreCible::Bouton, 0, b};
+constexpr TCible FocusGobelet() { return {}; }
+constexpr TCible FocusDe(int n) { return {TGenreCible::De, n, TBouton::Gobelet}; }
+constexpr TCible FocusCase(int ligne) { return {TGenreCible::Case, ligne, TBouton::Gobelet}; }
+constexpr TCible FocusBouton(TBouton b) {
+    return b == TBouton::Gobelet ? FocusGobelet() : TCible{TGenreCible::Bouton, 0, b};
 }
 
 // The five buttons after the cup, left to right as they stand.
 inline constexpr TBouton BoutonsDeGauche[5] = {TBouton::Corvane, TBouton::Aide, TBouton::Parametres,
                                                TBouton::Quitter, TBouton::APropos};
 
-// Tab's order: the cup; the dice on the mat as they are drawn, then those set aside by slot; the
-// current player's free cells top to bottom; the five other buttons.
+// Tab's order: the cup; the dice on the mat as they are drawn, then those set aside by slot (a
+// die not shown, as none is on a mat not thrown yet, is left out); the current player's free
+// cells top to bottom; the five other buttons.
 std::vector<TCible> OrdreFocus(const TEtatJeu &e);
 
 // Die n is set aside (in slot n) rather than on the mat.
 bool DeEcarte(const TEtatJeu &e, int n);
 
 // Where a focus that rested on `c` rests once the state changed: the same place while it is
-// still there; a cell scored, or no longer the current player's free one, gives way to the next
-// free cell down (then up), and the cup when none is left.
+// still there; a die no longer shown gives way to the cup; a cell scored, or no longer the current
+// player's free one, gives way to the next free cell down (then up), and the cup when none is left.
 TCible RecaleFocus(const TEtatJeu &e, TCible c);
 
 // The keys the game knows, whatever the keyboard's layout.
@@ -71,11 +73,6 @@ TReponseTouche RepondTouche(const TEtatJeu &e, TCible focus, TTouche t, int n = 
 // The move a click on the focused thing makes.
 TCoup CoupDeLaCible(const TEtatJeu &e, TCible c);
 
-// A rectangle in drawing coordinates.
-struct TRectangle {
-    int X = 0, Y = 0, Largeur = 0, Hauteur = 0;
-    friend bool operator==(const TRectangle &, const TRectangle &) = default;
-};
-// Where the focus frame goes around a die or a cell; nothing for the cup and the buttons, which
-// show their own focus, nor for a die with no place.
+// Where the focus frame goes around a die or a cell, in drawing coordinates; nothing for the cup
+// and the buttons, which show their own focus, nor for a die with no place.
 std::optional<TRectangle> CadreDeLaCible(const TEtatJeu &e, TCible c);

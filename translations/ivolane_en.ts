@@ -188,6 +188,14 @@
         <source>Valide le coup</source>
         <translation>Play the throw</translation>
     </message>
+    <message>
+        <source>Gobelet</source>
+        <translation>Cup</translation>
+    </message>
+    <message>
+        <source>Lance les dés</source>
+        <translation>Throws the dice</translation>
+    </message>
 </context>
 <context>
     <name>TInfobox</name>

@@ -25,6 +25,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 
@@ -89,6 +91,10 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
         b->OnClick = [this, action = a.Action] { (this->*action)(); };
         this->*a.Pixigne = b;
     }
+    // Its hint says what it does to a person who sees it; a screen reader names the thing.
+    PixigneOK->setAccessibleName(QCoreApplication::translate("TCadreGeneral", "Gobelet"));
+    PixigneOK->setAccessibleDescription(
+        QCoreApplication::translate("TCadreGeneral", "Lance les dés"));
 
     Timer1 = new TMinuterie(
         50, [this] { SurveilleMouse(); }, this);
@@ -97,7 +103,13 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     // button is the button's own, but held down it counts at every tick as ever: it wakes
     // the heartbeat too.
     // A press may be a throw's, whose sound should not wait for the players to load.
+    // A press of the mouse puts the keyboard's focus frames away until a key comes again.
     const auto reveil = [this] {
+        if (testAttribute(Qt::WA_KeyboardFocusChange)) {
+            setAttribute(Qt::WA_KeyboardFocusChange, false);
+            if (QWidget *f = focusWidget())
+                f->update();
+        }
         PrepareSon();
         Reveille();
     };
@@ -105,6 +117,7 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     GuetteAppuis(Surface, true, reveil);
     for (const TActionBouton &a : ActionsBoutons)
         GuetteAppuis(this->*a.Pixigne, false, reveil);
+    Surface->setFocusPolicy(Qt::NoFocus);
     if (!Fermeture())
         Timer1->Enabled(true);
 }
@@ -234,7 +247,8 @@ void TCadreGeneral::SurveilleMouse() {
         const TPauseMinuterie pause(Timer1);
         Tic();
     }
-    if (!Souris().AppuisEnAttente() && !Souris().BoutonGauche() && !TourOrdinateurDu(jeu_))
+    if (!Souris().AppuisEnAttente() && !Souris().BoutonGauche() && touches_.empty() &&
+        !TourOrdinateurDu(jeu_))
         Timer1->Dort();
 }
 
@@ -251,9 +265,10 @@ void TCadreGeneral::Tic() {
         do
             Ordinateur();
         while (jeu_.JeuAuto && !Fermeture());
-        // A press made while the computer played was for its take-over question, not a
-        // click on the game to act on once the turn is over.
+        // A press or a key made while the computer played was for its take-over question,
+        // not a move on the game to make once the turn is over.
         Souris().OublieAppuis();
+        touches_.clear();
     }
     // One press a tick, the oldest first, acting where it was made even when the button is
     // up again; with none kept, the button held now acts where the pointer is.
@@ -263,8 +278,12 @@ void TCadreGeneral::Tic() {
         for (const TCoup &coup : CoupsSousPointeur(jeu_, LitSouris()))
             if (coup.Genre != TGenreCoup::Bouton)
                 Joue(coup);
+    } else if (!Fermeture()) {
+        if (const auto coup = PrendTouche())
+            Joue(*coup);
     }
     appuiLu_.reset();
+    SuitFocus();
 }
 
 void TCadreGeneral::Reveille() {
@@ -311,6 +330,131 @@ void TCadreGeneral::Joue(const TCoup &coup) {
     }
 }
 
+namespace {
+
+// The game's key for a key the keyboard gave, if it is one: by the desktop's standard keys where
+// Qt knows them, by the usual ones elsewhere. The digits are taken on the top row whether or
+// not Shift is down, so a French keyboard's & é " ' ( count as 1 to 5, and on the keypad.
+struct TToucheLue {
+    TTouche Touche;
+    int n = 0;
+};
+std::optional<TToucheLue> ToucheDuJeu(const QKeyEvent &e) {
+    const Qt::KeyboardModifiers mods = e.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const bool ctrl = mods == Qt::ControlModifier;
+    const int k = e.key();
+    if (e.matches(QKeySequence::Quit) || (ctrl && k == Qt::Key_Q))
+        return TToucheLue{TTouche::Quitter};
+    if (e.matches(QKeySequence::HelpContents) || (mods == Qt::NoModifier && k == Qt::Key_F1))
+        return TToucheLue{TTouche::Aide};
+    if (e.matches(QKeySequence::Preferences) || (ctrl && (k == Qt::Key_Comma || k == Qt::Key_Less)))
+        return TToucheLue{TTouche::Parametres};
+    if (k == Qt::Key_R && (mods == Qt::NoModifier || ctrl))
+        return TToucheLue{TTouche::Lancer};
+    if (mods != Qt::NoModifier)
+        return std::nullopt;
+    constexpr int azerty[] = {Qt::Key_Ampersand, Qt::Key_Eacute, Qt::Key_QuoteDbl,
+                              Qt::Key_Apostrophe, Qt::Key_ParenLeft};
+    for (int n = 1; n <= 5; ++n)
+        if (k == Qt::Key_0 + n || k == azerty[n - 1])
+            return TToucheLue{TTouche::Chiffre, n};
+    switch (k) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TToucheLue{TTouche::Agir};
+    case Qt::Key_Up:
+        return TToucheLue{TTouche::Haut};
+    case Qt::Key_Down:
+        return TToucheLue{TTouche::Bas};
+    case Qt::Key_Left:
+        return TToucheLue{TTouche::Gauche};
+    case Qt::Key_Right:
+        return TToucheLue{TTouche::Droite};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TCadreGeneral::keyPressEvent(QKeyEvent *e) {
+    const auto t = ToucheDuJeu(*e);
+    // A key held down repeats its focus moves, never its move on the game.
+    if (!t || (e->isAutoRepeat() && (t->Touche == TTouche::Agir || t->Touche == TTouche::Chiffre ||
+                                     t->Touche == TTouche::Lancer))) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    Touche(t->Touche, t->n);
+}
+
+bool TCadreGeneral::focusNextPrevChild(bool suivant) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    // A button the mouse gave the focus to is where Tab goes on from.
+    for (const TActionBouton &a : ActionsBoutons)
+        if (focusWidget() == this->*a.Pixigne)
+            focus_ = FocusBouton(a.Bouton);
+    Touche(suivant ? TTouche::Suivant : TTouche::Precedent);
+    return true;
+}
+
+void TCadreGeneral::Touche(TTouche t, int n) {
+    if (Fermeture())
+        return;
+    const TReponseTouche r = RepondTouche(jeu_, focus_, t, n);
+    MontreFocus(r.Focus);
+    if (!r.Coup)
+        return;
+    // A button's key acts as its click does, at once; a move on the dice or the sheet waits for
+    // the heartbeat as a click there does.
+    if (r.Coup->Genre == TGenreCoup::Bouton) {
+        Joue(*r.Coup);
+        return;
+    }
+    touches_.push_back(*r.Coup);
+    PrepareSon();
+    Reveille();
+}
+
+std::optional<TCoup> TCadreGeneral::PrendTouche() {
+    if (touches_.empty())
+        return std::nullopt;
+    const TCoup coup = touches_.front();
+    touches_.pop_front();
+    return coup;
+}
+
+bool TCadreGeneral::AppuiDePersonne() {
+    return Souris().BoutonGauche() || Souris().PrendAppui() || PrendTouche();
+}
+
+void TCadreGeneral::MontreFocus(TCible f) {
+    focus_ = f;
+    TPixigne *bouton = nullptr;
+    for (const TActionBouton &a : ActionsBoutons)
+        if (FocusBouton(a.Bouton) == f)
+            bouton = this->*a.Pixigne;
+    if (bouton) {
+        Surface->CadreFocus({});
+        bouton->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // No frame while the dice roll: they are not where the frame would say.
+    const auto cadre = jeu_.JetEnCours ? std::nullopt : CadreDeLaCible(jeu_, f);
+    Surface->CadreFocus(cadre ? QRect(cadre->Gauche, cadre->Haut, cadre->Droite - cadre->Gauche,
+                                      cadre->Bas - cadre->Haut)
+                              : QRect());
+    Surface->setFocus(Qt::TabFocusReason);
+}
+
+void TCadreGeneral::SuitFocus() {
+    if (testAttribute(Qt::WA_KeyboardFocusChange) && !Fermeture())
+        MontreFocus(RecaleFocus(jeu_, focus_));
+}
+
 void TCadreGeneral::Test_si_lance() {
     if (!AppuiAccepte(TBouton::Gobelet))
         return;
@@ -322,10 +466,13 @@ void TCadreGeneral::Test_si_lance() {
         // A person takes the computer's column over, and sees it renamed at once.
         feuille_->Signale_joueur();
     else if (effet.JetOuvert) {
-        // The heartbeat sees none of the presses made while the dice roll.
+        // The heartbeat sees none of the presses nor keys made while the dice roll.
         const TAppuisIgnores pendantLeJet;
+        const std::size_t touchesAvant = touches_.size();
         Lance();
+        touches_.resize(std::min(touches_.size(), touchesAvant));
     }
+    SuitFocus();
 }
 
 void TCadreGeneral::AproposLogo() {
@@ -409,6 +556,7 @@ void TCadreGeneral::param() {
     // A dialog the end of the program closed gave no answer.
     if (nouvellePartie && !Fermeture())
         NouvellePartieDemandee();
+    SuitFocus();
     if (!jeu_.OptionMusique && !jeu_.MusiqueArretee) {
         jeu_.MusiqueArretee = true;
         Bruitage()->Arrete2();
@@ -459,6 +607,7 @@ void TCadreGeneral::DerouleLancer() {
         return;
     }
     tapis_->EffaceTapis();
+    SuitFocus();
     if (jeu_.OptionSons && Bruitage()->SortieDisponible(FichierBruitage)) {
         Bruitage()->Envoi(FichierBruitage);
         Delai(800);
@@ -477,6 +626,7 @@ void TCadreGeneral::DerouleLancer() {
         Bruitage()->Envoi2(FichierMusique);
     CompteJet(jeu_);
     PlaceVisage();
+    SuitFocus();
     // The computer may be the one to play on.
     Reveille();
 }

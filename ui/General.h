@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Boutons.h"
+#include "Clavier.h"
 #include "Coups.h"
 #include "Disposition.h"
 #include "Etat.h"
@@ -16,6 +17,7 @@
 
 #include <QWidget>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -91,6 +93,12 @@ class TCadreGeneral : public QWidget, private IMainOrdi {
 
     // Plays a move as a person's press does, and draws what it did.
     void Joue(const TCoup &coup);
+    // A key the game knows, as the keyboard gives it: the focus moved, a button's move played at
+    // once as its click is, the moves on the dice and the sheet kept for the heartbeat as a
+    // click on them is. `n` is a digit's value.
+    void Touche(TTouche t, int n = 0);
+    // Where the keyboard's focus rests, kept where it can be as the game goes on.
+    TCible Focus() const { return focus_; }
     // The pointer, in window coordinates; while a tick acts on a kept press, the point of that
     // press. LitSouris reads it again, PointLu gives the last read.
     TPointFenetre LitSouris();
@@ -124,6 +132,8 @@ class TCadreGeneral : public QWidget, private IMainOrdi {
 
   protected:
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool focusNextPrevChild(bool suivant) override;
     void showEvent(QShowEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
 
@@ -136,6 +146,14 @@ class TCadreGeneral : public QWidget, private IMainOrdi {
     void DemandeRemplacement() override;
     void ColonneRendue() override;
     void Restaure() override;
+    bool AppuiDePersonne() override;
+    // The focus put on `f`: its button's, or the surface's with its frame there.
+    void MontreFocus(TCible f);
+    // The focus follows the game: a die moved, a cell scored, the turn passed. Nothing to do while
+    // the keyboard has not been used.
+    void SuitFocus();
+    // The oldest key's move kept for the heartbeat, taken.
+    std::optional<TCoup> PrendTouche();
     // Lance without its guard: the throw itself, from the new sheet to the faces redrawn.
     void DerouleLancer();
     // The dice rolling to their places, frame by frame.
@@ -157,6 +175,8 @@ class TCadreGeneral : public QWidget, private IMainOrdi {
 
     TEtatJeu jeu_;
     std::vector<TBouton> appuisDifferes_;
+    std::deque<TCoup> touches_; // the keys' moves on the dice and the sheet, for the heartbeat
+    TCible focus_ = FocusGobelet();
     int topsEnCours_ = 0; // ticks running: never more than one
 
     TOKBottomDlgParam *dlgParam_ = nullptr;

@@ -2,7 +2,6 @@
 #include "PiloteOrdi.h"
 
 #include "Fermeture.h"
-#include "Souris.h"
 #include "Systeme.h"
 
 #include <optional>
@@ -60,8 +59,7 @@ void TPiloteOrdi::Deplace_Mouse(std::int32_t X, std::int32_t Y) {
     pointeur_.Glisse(X, Y, [this] {
         // Only the computer's own column can be taken over: at the last step the turn has
         // passed on already, and the player who has it now is nobody's to rename.
-        if (JoueurCourantEst(jeu_, NomOrdinateur) &&
-            (Souris().BoutonGauche() || Souris().PrendAppui()))
+        if (JoueurCourantEst(jeu_, NomOrdinateur) && main_.AppuiDePersonne())
             main_.DemandeRemplacement();
     });
 }

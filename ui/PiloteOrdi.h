@@ -16,6 +16,8 @@ class IMainOrdi {
     virtual void CliqueGobelet() = 0;
     // The moves of this kind under the pointer, as a press there plays them.
     virtual void JoueSousPointeur(TGenreCoup genre) = 0;
+    // A person pressed the button or a key on the game since the last look: the press is taken.
+    virtual bool AppuiDePersonne() = 0;
     // A person pressed during the glide: asks whether they take the column over, and if so
     // hands it to them and shows it.
     virtual void DemandeRemplacement() = 0;

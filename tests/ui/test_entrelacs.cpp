@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -122,6 +123,42 @@ class Entrelacs : public Banc {
         CliqueAuMilieu(b);
     }
 
+    // A key of the game's, where the keyboard's focus is.
+    void Tape() {
+        struct Cle {
+            int cle;
+            Qt::KeyboardModifiers mods;
+            const char *nom;
+        };
+        static const Cle cles[] = {
+            {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, "Maj+Tab"},
+            {Qt::Key_Space, Qt::NoModifier, "Espace"},
+            {Qt::Key_Return, Qt::NoModifier, "Entrée"},
+            {Qt::Key_R, Qt::NoModifier, "R"},
+            {Qt::Key_R, Qt::ControlModifier, "Ctrl+R"},
+            {Qt::Key_1, Qt::NoModifier, "1"},
+            {Qt::Key_2, Qt::NoModifier, "2"},
+            {Qt::Key_3, Qt::NoModifier, "3"},
+            {Qt::Key_4, Qt::NoModifier, "4"},
+            {Qt::Key_5, Qt::NoModifier, "5"},
+            {Qt::Key_Up, Qt::NoModifier, "haut"},
+            {Qt::Key_Down, Qt::NoModifier, "bas"},
+            {Qt::Key_Left, Qt::NoModifier, "gauche"},
+            {Qt::Key_Right, Qt::NoModifier, "droite"},
+            {Qt::Key_F1, Qt::NoModifier, "F1"},
+            {Qt::Key_Q, Qt::ControlModifier, "Ctrl+Q"},
+            {Qt::Key_Comma, Qt::ControlModifier, "Ctrl+,"},
+        };
+        const Cle &c = cles[Hasard(static_cast<int>(std::size(cles)))];
+        Note(std::string("touche ") + c.nom);
+        QWidget *w = QApplication::focusWidget() ? QApplication::focusWidget() : CadreGeneral;
+        QKeyEvent appui(QEvent::KeyPress, c.cle, c.mods);
+        QKeyEvent lache(QEvent::KeyRelease, c.cle, c.mods);
+        QApplication::sendEvent(w, &appui);
+        QApplication::sendEvent(w, &lache);
+    }
+
     // One press of a person, wherever one can press at this instant: in the window on top.
     void Agit() {
         if (!CadreGeneral || Fermeture())
@@ -130,6 +167,10 @@ class Entrelacs : public Banc {
             if (Hasard(3) == 0)
                 if (auto *d = qobject_cast<QDialog *>(m))
                     Repond(d);
+            return;
+        }
+        if (Hasard(4) == 0) {
+            Tape();
             return;
         }
         const int r = Hasard(100);

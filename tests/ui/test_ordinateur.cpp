@@ -19,6 +19,7 @@
 #include "Tour.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -202,31 +203,37 @@ TEST_F(Ordi, UneGlisseDe500PixelsDureDUneDemiSecondeATroisQuarts) {
 // The button held, or a quick click, during a glide asks " Remplacer   YAM ?": OK gives the
 // column to the person at once, cancel lets the computer go on.
 TEST_F(Ordi, LeBoutonPendantLaGlisseDemandeDeRemplacerYam) {
+    // The button held, a press kept with the button up again, or a key on the game.
+    enum Geste { Tenu, ClicRapide, Touche };
     struct Cas {
         bool oui;
-        bool clicRapide; // a press kept, the button up again, rather than held
+        Geste geste;
         std::int32_t etape, ligne;
         std::string nom;
         std::int32_t suite;
         bool auto_;
     } cas[] = {
-        {false, false, 1, 0, "YAM", 2, true}, {true, false, 1, 0, "XXX", 1, false},
-        {false, true, 1, 0, "YAM", 2, true},  {true, true, 1, 0, "XXX", 1, false},
-        {true, false, 4, 5, "XXX", 2, false}, {false, false, 4, 5, "YAM", 5, true},
+        {false, Tenu, 1, 0, "YAM", 2, true},       {true, Tenu, 1, 0, "XXX", 1, false},
+        {false, ClicRapide, 1, 0, "YAM", 2, true}, {true, ClicRapide, 1, 0, "XXX", 1, false},
+        {true, Tenu, 4, 5, "XXX", 2, false},       {false, Tenu, 4, 5, "YAM", 5, true},
+        {false, Touche, 1, 0, "YAM", 2, true},     {true, Touche, 4, 5, "XXX", 2, false},
     };
     for (const Cas &c : cas) {
-        SCOPED_TRACE(std::to_string(c.oui) + std::to_string(c.clicRapide) +
-                     std::to_string(c.etape));
+        SCOPED_TRACE(std::to_string(c.oui) + std::to_string(c.geste) + std::to_string(c.etape));
         Jeu().Joueurs[1] = "YAM";
         Jeu().EtapeOrdi = c.etape;
         Jeu().LigneChoisie = c.ligne;
         Jeu().JeuAuto = false;
         Jeu().ModeQuitter = true;
         souris.position = Ecran(Depart);
-        if (c.clicRapide)
+        if (c.geste == ClicRapide)
             souris.NoteAppui(Ecran({200, 100}));
-        else
+        else if (c.geste == Tenu)
             souris.gauche = true;
+        else {
+            QKeyEvent trois(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier);
+            QApplication::sendEvent(CadreGeneral, &trois);
+        }
         QWidget *ouverte = nullptr;
         Pendant([&] {
             ouverte = QApplication::activeModalWidget();

@@ -1,6 +1,7 @@
 // Tmonimage: a kept picture shown in a widget, deaf to mouse presses.
 #include "Tstade.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -19,6 +20,36 @@ void Tmonimage::paintEvent(QPaintEvent *e) {
     toile_.ChoisirFacteur(FacteurEntier(devicePixelRatio()));
     QPainter p(this);
     PoseImage(p, e->rect(), toile_.Image());
+    if (CadreFocusVisible() && e->rect().intersects(cadre_.adjusted(-2, -2, 2, 2))) {
+        // Two rings in the sheet's colours, which read on the mat's green and the cells' white.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::yellow, 1));
+        p.drawRect(cadre_.adjusted(-2, -2, 1, 1));
+        p.setPen(QPen(Qt::blue, 1));
+        p.drawRect(cadre_.adjusted(-1, -1, 0, 0));
+    }
+}
+
+bool Tmonimage::CadreFocusVisible() const {
+    return !cadre_.isEmpty() && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void Tmonimage::CadreFocus(const QRect &r) {
+    if (r == cadre_)
+        return;
+    update(cadre_.adjusted(-2, -2, 2, 2));
+    cadre_ = r;
+    update(cadre_.adjusted(-2, -2, 2, 2));
+}
+
+void Tmonimage::focusInEvent(QFocusEvent *e) {
+    QWidget::focusInEvent(e);
+    update(cadre_.adjusted(-2, -2, 2, 2));
+}
+
+void Tmonimage::focusOutEvent(QFocusEvent *e) {
+    QWidget::focusOutEvent(e);
+    update(cadre_.adjusted(-2, -2, 2, 2));
 }
 
 void Tmonimage::mousePressEvent(QMouseEvent *e) { e->accept(); }

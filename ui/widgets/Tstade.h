@@ -19,11 +19,22 @@ class Tmonimage : public QWidget {
     TToile &Canvas() { return toile_; }
     const TToile &Canvas() const { return toile_; }
 
+    // The keyboard's focus frame around this rectangle of the surface, over the picture and not
+    // in it; none when empty. It shows only while the surface has the focus and the keyboard is
+    // in use (the window's Qt::WA_KeyboardFocusChange).
+    void CadreFocus(const QRect &r);
+    const QRect &CadreFocus() const { return cadre_; }
+    bool CadreFocusVisible() const;
+
   protected:
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
   private:
     TToile toile_;
+    QRect cadre_;
 };

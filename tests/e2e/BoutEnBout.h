@@ -365,13 +365,15 @@ class BoutEnBout : public ::testing::Test {
     }
 
     // True once the keys go to `w` (within a few seconds): the desktop has given it the
-    // keyboard, or, with no window manager, the keyboard follows the pointer.
+    // keyboard, or, with no window manager, the keyboard follows the pointer (the focus on
+    // the root, where a window that had it and closed leaves it, sends the keys there too).
     bool AuClavier(Window w) {
         const auto Vers = [&] {
             Window focus = 0;
             int retour = 0;
             XGetInputFocus(x, &focus, &retour);
-            return focus == w || focus == static_cast<Window>(PointerRoot);
+            return focus == w || focus == static_cast<Window>(PointerRoot) ||
+                   focus == DefaultRootWindow(x);
         };
         for (int essai = 0; essai < 100 && !Vers(); ++essai)
             QThread::msleep(50);

@@ -71,6 +71,18 @@ commande_du_jeu() {
     esac
 }
 
+# The demonstration started the way $1 (commande_du_jeu) on a virtual screen of its own, from a
+# scratch folder that becomes the current one, with no state file: the computer plays from the
+# start and never stops. Its pid goes in $jeu and its window in $fenetre; both go at exit.
+demonstration_sur_ecran() {
+    essai_sur_ecran
+    cd "$essai" || exit 1
+    commande_du_jeu "$1" "$essai/donnees"
+    XDG_RUNTIME_DIR="$essai" "${commande_jeu[@]}" >/dev/null 2>&1 &
+    jeu=$!
+    attend_la_fenetre
+}
+
 # Builds the measuring tool (bench/mesure_image.cpp) in the build directory $1; its path goes in
 # $mesure.
 outil_de_mesure() {

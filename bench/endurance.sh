@@ -21,13 +21,7 @@ for facon in ${FACONS:-${FaconsDeJouer[*]}}; do
     # A subshell a way: its screen and its game go at its end.
     ligne=$(
         exec 5>&1 1>&2
-        essai_sur_ecran
-        cd "$essai"
-        # No state file: the demonstration, the computer plays from the start and never stops.
-        commande_du_jeu "$facon" "$essai/donnees"
-        XDG_RUNTIME_DIR="$essai" "${commande_jeu[@]}" >/dev/null 2>&1 &
-        jeu=$!
-        attend_la_fenetre
+        demonstration_sur_ecran "$facon"
         eval "$(xdotool getwindowgeometry --shell "$fenetre")"
 
         # The computer comes to the sheet once a turn, to score: each arrival of the pointer left of the

@@ -88,6 +88,18 @@ TClicFeuille MarqueCase(TEtatJeu &e, int ligne) {
     return c;
 }
 
+std::optional<std::int32_t> PointsPrevus(const TEtatJeu &e, int ligne) {
+    // The score itself, played on a copy: the hint cannot say other than the click does.
+    TEtatJeu essai = e;
+    const TClicFeuille c = MarqueCase(essai, ligne);
+    if (c.Ignore || !c.Marque.CaseRemplie)
+        return std::nullopt;
+    const auto l = static_cast<std::size_t>(c.Marque.LigneEcrite);
+    const auto j = static_cast<std::size_t>(c.Joueur);
+    const std::int32_t avant = e.Scores[l][j];
+    return essai.Scores[l][j] - (avant == CaseVide ? 0 : avant);
+}
+
 TSuiteTour FinitTour(TEtatJeu &e, bool TourEnPlus) {
     e.NumLancer = TourMarque;
     e.DeDeCote.remplir(0);

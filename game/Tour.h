@@ -9,6 +9,7 @@
 #include "Tapis.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 class IHasard;
@@ -112,6 +113,12 @@ struct TClicFeuille {
 // the turn: the tray emptied, the dice gathered on the mat (RangeDes), the turn passed.
 TClicFeuille MarqueCase(TEtatJeu &e, int ligne);
 TSuiteTour FinitTour(TEtatJeu &e, bool TourEnPlus);
+
+// What scoring row `ligne` (1..13) would write now for the current player, the state left as it
+// is: the row's points with the dice as they lie, or the second YAM's bonus; nothing where the
+// score would write nothing (the cell filled, the turn scored, a row beside the sheet). The hint
+// of a free cell.
+std::optional<std::int32_t> PointsPrevus(const TEtatJeu &e, int ligne);
 
 // Both halves at once, for whoever draws nothing.
 TClicFeuille ClicSurFeuille(TEtatJeu &e, int ligne);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <cstdint>
@@ -20,7 +21,11 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <linux/magic.h>
 #include <malloc.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -143,9 +148,25 @@ std::vector<std::string> BanquesDuLecteur() {
     return {banque.empty() ? BanqueParDefautDuMixer : banque};
 }
 
-// A MIDI piece rendered once into memory, as SDL2_mixer's player would synthesise it (the same
-// FluidSynth, rate, gain, blocks and end), and played from there: its playings after the first
-// cost a copy, not a synthesis. It plays while it renders, the rendering ahead of the device.
+// A file of the folder `dossier` that no listing shows and that goes with its last descriptor,
+// or -1 where none can be made (a read-only folder, a file system without such files). On tmpfs
+// its pages would be memory all the same: -1 too, so that the process's figure tells the truth.
+int FichierInvisible(const std::filesystem::path &dossier) {
+    const int fichier = open(dossier.empty() ? "." : dossier.c_str(),
+                             O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    struct statfs systeme {};
+    if (fichier >= 0 && (fstatfs(fichier, &systeme) != 0 || systeme.f_type == TMPFS_MAGIC)) {
+        close(fichier);
+        return -1;
+    }
+    return fichier;
+}
+
+// A MIDI piece rendered once, as SDL2_mixer's player would synthesise it (the same FluidSynth,
+// rate, gain, blocks and end), and played from there: its playings after the first cost a copy,
+// not a synthesis. It plays while it renders, the rendering ahead of the device. The samples go
+// to a hidden file beside the piece, pages the system may take back, rather than 10 MB of this
+// process's own; a block that cannot be written there (a full disk) stays in memory.
 struct Rendu {
     static constexpr int Frequence = 44100;     // the device's, which the players open unchanged
     static constexpr std::size_t Trames = 4096; // a block, as SDL2_mixer asks FluidSynth for
@@ -162,6 +183,46 @@ struct Rendu {
     std::atomic<int> etat{Arretee};
     std::size_t lecture = 0; // the device's thread's alone
     bool pret = false;       // under the player's lock: FluidSynth took the piece, it plays
+    int fichier = -1;        // the blocks not in `blocs`; set before `pret`
+
+    Rendu() = default;
+    Rendu(const Rendu &) = delete;
+    Rendu &operator=(const Rendu &) = delete;
+    ~Rendu() {
+        if (fichier >= 0)
+            close(fichier);
+    }
+
+    static constexpr std::size_t OctetsParTrame = 4; // 16-bit stereo
+
+    // Frames [debut, debut + n) of the file into `sortie`; what cannot be read stays silent.
+    void Lis(std::int16_t *sortie, std::size_t debut, std::size_t n) const {
+        auto *octets = reinterpret_cast<char *>(sortie);
+        std::size_t lus = 0;
+        while (lus < n * OctetsParTrame) {
+            const ssize_t k = pread(fichier, octets + lus, n * OctetsParTrame - lus,
+                                    static_cast<off_t>(debut * OctetsParTrame + lus));
+            if (k <= 0 && !(k < 0 && errno == EINTR))
+                return;
+            lus += k > 0 ? static_cast<std::size_t>(k) : 0;
+        }
+    }
+
+    // Block `b` into the file; false when it is not all there.
+    bool Ecris(const std::int16_t *bloc, std::size_t b) const {
+        if (fichier < 0)
+            return false;
+        const auto *octets = reinterpret_cast<const char *>(bloc);
+        constexpr std::size_t Taille = Trames * OctetsParTrame;
+        for (std::size_t ecrits = 0; ecrits < Taille;) {
+            const ssize_t k = pwrite(fichier, octets + ecrits, Taille - ecrits,
+                                     static_cast<off_t>(b * Taille + ecrits));
+            if (k <= 0 && !(k < 0 && errno == EINTR))
+                return false;
+            ecrits += k > 0 ? static_cast<std::size_t>(k) : 0;
+        }
+        return true;
+    }
 
     // SDL2_mixer's music hook, on the device's thread: the piece in place of its music player.
     static void Verse(void *donnees, Uint8 *flux, int octets) {
@@ -178,7 +239,10 @@ struct Rendu {
         for (auto reste = static_cast<std::size_t>(octets) / 4; reste > 0 && r.lecture < pretes;) {
             const std::size_t dans = r.lecture % Trames;
             const std::size_t n = std::min({reste, Trames - dans, pretes - r.lecture});
-            std::memcpy(sortie, r.blocs[r.lecture / Trames].get() + 2 * dans, n * 4);
+            if (const auto &bloc = r.blocs[r.lecture / Trames])
+                std::memcpy(sortie, bloc.get() + 2 * dans, n * OctetsParTrame);
+            else
+                r.Lis(sortie, r.lecture, n);
             sortie += 2 * n;
             reste -= n;
             r.lecture += n;
@@ -189,7 +253,8 @@ struct Rendu {
     }
 
     // On the loading thread: FluidSynth ready to render, or false.
-    bool Prepare(const FonctionsFluid &fl, const std::string &fichier) {
+    bool Prepare(const FonctionsFluid &fl, const std::string &piece) {
+        fichier = FichierInvisible(std::filesystem::path(piece).parent_path());
         reglages_ = fl.NouveauxReglages();
         if (!reglages_)
             return false;
@@ -203,22 +268,29 @@ struct Rendu {
         // SDL2_mixer's music at full volume: its samples, to the last bit.
         fl.Gain(synthe_, 1.2f);
         lecteur_ = fl.NouveauLecteur(synthe_);
-        return banque && lecteur_ && fl.AjoutePiece(lecteur_, fichier.c_str()) == 0 &&
+        return banque && lecteur_ && fl.AjoutePiece(lecteur_, piece.c_str()) == 0 &&
                fl.Joue(lecteur_) == 0;
     }
 
     // The whole piece, block after block, then FluidSynth and its bank let go.
     void Rends(const FonctionsFluid &fl) {
+        std::unique_ptr<std::int16_t[]> bloc;
         for (std::size_t b = 0; b < BlocsMax && !abandon.load() && fl.Statut(lecteur_) == FluidJoue;
              ++b) {
-            auto bloc = std::make_unique_for_overwrite<std::int16_t[]>(2 * Trames);
+            if (!bloc)
+                bloc = std::make_unique_for_overwrite<std::int16_t[]>(2 * Trames);
             fl.Ecrit(synthe_, static_cast<int>(Trames), bloc.get(), 0, 2, bloc.get(), 1, 2);
-            blocs[b] = std::move(bloc);
+            if (!Ecris(bloc.get(), b))
+                blocs[b] = std::move(bloc);
             rendues.store((b + 1) * Trames);
         }
         complet.store(true);
+        // The bank's 6 MB, freed, would otherwise stay in this thread's arena for good:
+        // malloc_trim gives back the free memory inside a thread's arena but not its free end,
+        // which free() gives back only above a threshold that big buffers freed before have
+        // raised; back to its default first.
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
         Laisse(fl);
-        // The bank's 6 MB, freed, would otherwise stay in this thread's arena for good.
         malloc_trim(0);
     }
 
@@ -626,6 +698,9 @@ bool AudioSdl::JoueMusique(const std::string &fichier) {
     // Once through: the end of the piece is what the game waits for. Still loading, it
     // starts once loaded, a moment later.
     if (piece->chargee && piece->Rendue()) {
+        // Pages the system took back meanwhile are read again ahead of the device.
+        if (piece->rendu->fichier >= 0)
+            posix_fadvise(piece->rendu->fichier, 0, 0, POSIX_FADV_WILLNEED);
         piece->rendu->etat.store(Rendu::Demandee);
     } else if (piece->chargee && etat_->f->PlayMusic(piece->musique, 1) != 0) {
         etat_->panne = PanneDuFichier(fichier);

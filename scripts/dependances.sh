@@ -19,6 +19,8 @@ if [ "${1:-}" = "--tests" ]; then
         googletest libgtest-dev clang libclang-rt-14-dev xvfb xdotool x11-utils xauth libx11-dev openbox
         # end to end on a Wayland desktop
         weston
+        # end to end through a screen reader's eyes: the accessibility bus and its client library
+        at-spi2-core dbus-daemon python3-pyatspi
         # the window benchmark reads the first frame's pixels
         imagemagick
         # the package: cpack's dpkg-shlibdeps, lintian, the AppStream file, the desktop entry,

@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>Acces</name>
+    <message>
+        <source>Le tapis et la feuille</source>
+        <translation>The mat and the sheet</translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2</source>
+        <translation>Die %1: %2</translation>
+    </message>
+    <message>
+        <source>Dé %1</source>
+        <translation>Die %1</translation>
+    </message>
+    <message>
+        <source>gardé</source>
+        <translation>kept</translation>
+    </message>
+    <message>
+        <source>sur le tapis</source>
+        <translation>on the mat</translation>
+    </message>
+    <message>
+        <source>La feuille de score</source>
+        <translation>The score sheet</translation>
+    </message>
+    <message>
+        <source>libre</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>libre : %1 points avec ces dés</source>
+        <translation>free: %1 points with these dice</translation>
+    </message>
+    <message>
+        <source>Au tour de %1 : lancers faits %2, lancers restants %3</source>
+        <translation>%1 to play: throws made %2, throws left %3</translation>
+    </message>
+    <message>
+        <source>%1, lancer %2 : %3</source>
+        <translation>%1, throw %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 garde le dé %2 : %3</source>
+        <translation>%1 keeps die %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 remet le dé %2 sur le tapis</source>
+        <translation>%1 puts die %2 back on the mat</translation>
+    </message>
+    <message>
+        <source>%1 marque %2 en %3</source>
+        <translation>%1 scores %2 in %3</translation>
+    </message>
+    <message>
+        <source>À %1 de jouer</source>
+        <translation>%1 to play</translation>
+    </message>
+    <message>
+        <source>Partie terminée : le palmarès s&apos;ouvre</source>
+        <translation>Game over: the hall of fame opens</translation>
+    </message>
+</context>
+<context>
+    <name>Boutons</name>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nouvelle partie</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Joueur %1</source>
+        <translation>Player %1</translation>
+    </message>
+</context>
+<context>
     <name>Etat</name>
     <message>
         <source>permission refusée</source>
@@ -94,6 +192,77 @@
     <message>
         <source>Ivolane : l&apos;adresse d&apos;appel du jeu ouvert est prise par un programme d&apos;un autre utilisateur ; sa fenêtre n&apos;a pas pu être mise au premier plan.</source>
         <translation>Ivolane: the open game&apos;s call address is taken by a program of another user; its window could not be brought to the front.</translation>
+    </message>
+</context>
+<context>
+    <name>Feuille</name>
+    <message>
+        <source>As</source>
+        <translation>Ones</translation>
+    </message>
+    <message>
+        <source>Deux</source>
+        <translation>Twos</translation>
+    </message>
+    <message>
+        <source>Trois</source>
+        <translation>Threes</translation>
+    </message>
+    <message>
+        <source>Quatre</source>
+        <translation>Fours</translation>
+    </message>
+    <message>
+        <source>Cinq</source>
+        <translation>Fives</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sixes</translation>
+    </message>
+    <message>
+        <source>Total 1</source>
+        <translation>Total 1</translation>
+    </message>
+    <message>
+        <source>Brelan</source>
+        <translation>3 of a kind</translation>
+    </message>
+    <message>
+        <source>Carré</source>
+        <translation>4 of a kind</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Full house</translation>
+    </message>
+    <message>
+        <source>Petite</source>
+        <translation>Sm. straight</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Lg. straight</translation>
+    </message>
+    <message>
+        <source>Yam</source>
+        <translation>Yam</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Total 2</source>
+        <translation>Total 2</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 // TOKBottomDlgAide: the help text and the legend of the buttons.
 #include "Aide.h"
+#include "Textes.h"
+#include "TextesJeu.h"
 #include "Toile.h"
 
 #include <QCoreApplication>
@@ -135,7 +137,9 @@ TOKBottomDlgAide::TOKBottomDlgAide(QWidget *parent)
     PixigneQuitter->Place(256, 272, ImageRessource(QStringLiteral("quitter_repos")),
                           ImageRessource(QStringLiteral("quitter_enfonce")));
     PixigneQuitter->OnClick = [this] { QuitteAide(); };
-    MemoAide->setFocus();
+    PixigneQuitter->setAccessibleName(NomBouton(TNomBouton::Fermer));
+    // The text first: the arrows scroll it.
+    BoutonParDefaut(PixigneQuitter, MemoAide);
 }
 
 void TOKBottomDlgAide::QuitteAide() { Ferme(); }

@@ -1,5 +1,7 @@
 // TOKBottomDlgLogo: a few words on the game and its maker.
 #include "Apropos.h"
+#include "Textes.h"
+#include "TextesJeu.h"
 #include "Toile.h"
 
 #include <QCoreApplication>
@@ -35,4 +37,6 @@ TOKBottomDlgLogo::TOKBottomDlgLogo(QWidget *parent)
                     QCoreApplication::translate("TOKBottomDlgLogo", "Quitter"));
     Pixigne2->ShowHint = true;
     Pixigne2->OnClick = [this] { Ferme(); };
+    Pixigne2->setAccessibleName(NomBouton(TNomBouton::Fermer));
+    BoutonParDefaut(Pixigne2);
 }

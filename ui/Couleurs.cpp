@@ -7,7 +7,7 @@ void RemplitCode(TToile &toile, int Haut, int Gauche, int Bas, int Droite, std::
         toile.Pinceau = QColor(255, 255, 255);
         break;
     case 1:
-        toile.Pinceau = QColor(255, 255, 0);
+        toile.Pinceau = JauneSurface;
         break;
     case 2:
         toile.Pinceau = VertTapis;

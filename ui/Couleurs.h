@@ -9,6 +9,9 @@
 
 // The mat's green, which is also the window's background.
 inline const QColor VertTapis(0, 171, 0);
+// The surface's yellow (code 1 below) and the blue of its lines.
+inline const QColor JauneSurface(255, 255, 0);
+inline const QColor BleuSurface(0, 0, 255);
 
 // Fills (Gauche, Haut) to (Droite, Bas): code 0 white, 1 yellow, 2 the mat's green; any other
 // code fills with the colour last set.

@@ -103,13 +103,7 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     // button is the button's own, but held down it counts at every tick as ever: it wakes
     // the heartbeat too.
     // A press may be a throw's, whose sound should not wait for the players to load.
-    // A press of the mouse puts the keyboard's focus frames away until a key comes again.
     const auto reveil = [this] {
-        if (testAttribute(Qt::WA_KeyboardFocusChange)) {
-            setAttribute(Qt::WA_KeyboardFocusChange, false);
-            if (QWidget *f = focusWidget())
-                f->update();
-        }
         PrepareSon();
         Reveille();
     };
@@ -117,7 +111,8 @@ TCadreGeneral::TCadreGeneral(QWidget *parent)
     GuetteAppuis(Surface, true, reveil);
     for (const TActionBouton &a : ActionsBoutons)
         GuetteAppuis(this->*a.Pixigne, false, reveil);
-    Surface->setFocusPolicy(Qt::NoFocus);
+    // Before any key, the focus rests on the cup, unseen: Space or Enter throws.
+    PixigneOK->setFocus();
     if (!Fermeture())
         Timer1->Enabled(true);
 }
@@ -165,6 +160,7 @@ void TCadreGeneral::FormCreate() {
     toile.Rectangle(0, 0, LargeurFenetre, HauteurFenetre);
     feuille_ = std::make_unique<TVueFeuille>(toile, jeu_);
     tapis_ = std::make_unique<TVueTapis>(toile, jeu_);
+    acces_ = new TAccesJeu(*Surface, jeu_, [this](const TCoup &coup) { Joue(coup); });
     for (const TActionBouton &a : ActionsBoutons)
         if (a.Bouton != TBouton::Gobelet)
             (this->*a.Pixigne)->ShowHint = true;
@@ -233,6 +229,7 @@ void TCadreGeneral::PlaceVisage() {
     const TPlanVisage plan = PlanVisage(jeu_);
     feuille_->DessineVisage(plan);
     AppliqueVisage(jeu_, plan);
+    acces_->Actualise();
 }
 
 void TCadreGeneral::SurveilleMouse() {
@@ -387,12 +384,16 @@ void TCadreGeneral::keyPressEvent(QKeyEvent *e) {
         return;
     }
     e->accept();
+    // The focus shows from the first key on, until the mouse is back.
     setAttribute(Qt::WA_KeyboardFocusChange);
+    GuetteRetourSouris();
     Touche(t->Touche, t->n);
 }
 
 bool TCadreGeneral::focusNextPrevChild(bool suivant) {
+    // The focus shows from the first key on, until the mouse is back.
     setAttribute(Qt::WA_KeyboardFocusChange);
+    GuetteRetourSouris();
     // A button the mouse gave the focus to is where Tab goes on from.
     for (const TActionBouton &a : ActionsBoutons)
         if (focusWidget() == this->*a.Pixigne)
@@ -433,6 +434,7 @@ bool TCadreGeneral::AppuiDePersonne() {
 
 void TCadreGeneral::MontreFocus(TCible f) {
     focus_ = f;
+    acces_->Focus(f);
     TPixigne *bouton = nullptr;
     for (const TActionBouton &a : ActionsBoutons)
         if (FocusBouton(a.Bouton) == f)
@@ -653,6 +655,7 @@ void TCadreGeneral::JoueDe(const TCoup &coup) {
         tapis_->MontreDeEcarte(fait.De);
     else
         tapis_->MontreDeRepose(fait.De);
+    acces_->Actualise();
 }
 
 void TCadreGeneral::Affiche_Score() { JoueSousPointeur(TGenreCoup::Marquer); }
@@ -685,6 +688,7 @@ void TCadreGeneral::MarqueRangee(int ligne) {
 void TCadreGeneral::Resultats() {
     // The parameters and quit buttons pressed meanwhile wait for the hall of fame.
     OuvrePalmares(jeu_);
+    acces_->PalmaresOuvert();
     Delai(1000);
     if (!Fermeture()) {
         TPalmares *palmares = Palmares();

@@ -1,6 +1,7 @@
 // TCadreGeneral: the main window: it owns the game it shows, wires presses to moves, and waits.
 #pragma once
 
+#include "AccesJeu.h"
 #include "Boutons.h"
 #include "Clavier.h"
 #include "Coups.h"
@@ -112,6 +113,8 @@ class TCadreGeneral : public QWidget, private IMainOrdi {
     TVueFeuille &VueFeuille() { return *feuille_; }
     TVueTapis &VueTapis() { return *tapis_; }
     TPiloteOrdi &PiloteOrdi() { return pilote_; }
+    // The surface as a screen reader sees it.
+    TAccesJeu &Acces() { return *acces_; }
 
     // The engine's step and its drawing: a blank sheet for the roster, a new sheet (the record
     // column drawn when kept), a column's scores and totals, the faces for the current player.
@@ -193,6 +196,7 @@ class TCadreGeneral : public QWidget, private IMainOrdi {
     TPointFenetre pointLu_;
     std::unique_ptr<TVueFeuille> feuille_;
     std::unique_ptr<TVueTapis> tapis_;
+    TAccesJeu *acces_ = nullptr; // the surface's child
     TSourisDepart sourisDepart_{*this};
     TPointeurOrdi pointeurOrdi_{*this, [this] { return jeu_.JeuAuto; }};
     TPiloteOrdi pilote_{jeu_, pointeurOrdi_, *this};

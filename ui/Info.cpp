@@ -1,5 +1,7 @@
 // TInfobox: the message window, placed where the game always shows it.
 #include "Info.h"
+#include "Textes.h"
+#include "TextesJeu.h"
 #include "Toile.h"
 
 #include <QCoreApplication>
@@ -29,6 +31,8 @@ TInfobox::TInfobox(QWidget *parent)
     OKPixigne->Place(336, 8, ImageRessource(QStringLiteral("quitter_repos")),
                      ImageRessource(QStringLiteral("quitter_enfonce")));
     OKPixigne->OnClick = [this] { Sortie(); };
+    OKPixigne->setAccessibleName(NomBouton(TNomBouton::Fermer));
+    BoutonParDefaut(OKPixigne);
 }
 
 void TInfobox::Sortie() { Ferme(); }

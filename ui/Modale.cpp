@@ -1,12 +1,14 @@
 // TFenetreModale: fixed size, no title-bar button, closed by its own buttons.
 #include "Modale.h"
 #include "Disposition.h"
+#include "Pixigne.h"
 #include "Pompe.h"
 #include "Toile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -39,6 +41,23 @@ void TFenetreModale::reject() {
         FermetureDemandee();
 }
 
+void TFenetreModale::BoutonParDefaut(TPixigne *b, QWidget *premier) {
+    defaut_ = b;
+    premier_ = premier ? premier : b;
+    premier_->setFocus();
+}
+
+void TFenetreModale::keyPressEvent(QKeyEvent *e) {
+    const bool entree = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (entree && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && defaut_) {
+        // The key that opened the window may still be held: its repeats must not answer it.
+        if (!e->isAutoRepeat() && defaut_->isVisible() && defaut_->isEnabled())
+            defaut_->Actionne();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void TFenetreModale::closeEvent(QCloseEvent *e) {
     if (parBouton_ || Fermeture()) {
         QDialog::closeEvent(e);
@@ -55,6 +74,16 @@ void TFenetreModale::closeEvent(QCloseEvent *e) {
 
 void TFenetreModale::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
+    // The keyboard's state of the window it was opened from: a window opened by a key shows
+    // its focus at once, one opened by a click none (Qt keeps the flag of a former showing).
+    if (parentWidget()) {
+        const bool clavier = parentWidget()->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+        setAttribute(Qt::WA_KeyboardFocusChange, clavier);
+        if (clavier)
+            GuetteRetourSouris();
+    }
+    if (premier_ && qobject_cast<TPixigne *>(focusWidget()))
+        premier_->setFocus();
     // The window's corner as the game gives it: the outer corner of a frame of BordX pixels
     // with a caption of BordY. A desktop's real frame is known only after a first showing,
     // and differs from one desktop to the next: the client area is placed instead, from

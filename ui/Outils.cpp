@@ -4,6 +4,8 @@
 #include "Nom.h"
 #include "Pompe.h"
 #include "Systeme.h"
+#include "Textes.h"
+#include "TextesJeu.h"
 #include "Toile.h"
 
 #include <QCheckBox>
@@ -26,6 +28,7 @@ TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent, TEtatJeu &jeu)
         Nom[k] = new QLineEdit(this);
         Nom[k]->setGeometry(8, 32 + 24 * (k - 1), 129, 21);
         Nom[k]->setObjectName(QStringLiteral("Nom%1").arg(k));
+        Nom[k]->setAccessibleName(NomChampJoueur(k));
         // Typing is free: the game cuts a name to 20 characters when it takes it.
         Nom[k]->setMaxLength(32767);
     }
@@ -38,22 +41,26 @@ TOKBottomDlgParam::TOKBottomDlgParam(QWidget *parent, TEtatJeu &jeu)
     const int deborde =
         mesure.horizontalAdvance(Sons->text()) - mesure.horizontalAdvance(QStringLiteral("Sons"));
     Sons->setGeometry(88, 224, std::clamp(49 + deborde, 49, 146 - 88), 17);
-    auto bouton = [this](int x, const char *nom, void (TOKBottomDlgParam::*action)()) {
+    auto bouton = [this](int x, const char *nom, TNomBouton nomLu,
+                         void (TOKBottomDlgParam::*action)()) {
         auto *b = new TPixigne(this);
+        b->setAccessibleName(NomBouton(nomLu));
         b->Place(x, 248, ImageRessource(QStringLiteral("%1_repos").arg(QLatin1String(nom))),
                  ImageRessource(QStringLiteral("%1_enfonce").arg(QLatin1String(nom))));
         b->OnClick = [this, action] { (this->*action)(); };
         return b;
     };
-    Pixigne2 = bouton(8, "param_annule", &TOKBottomDlgParam::AnnuleParam);
-    Pixigne3 = bouton(56, "param_nouvelle", &TOKBottomDlgParam::AnnuleScore);
-    Pixigne1 = bouton(104, "param_valide", &TOKBottomDlgParam::ValideParam);
+    // Tab goes from the fields and the boxes to the buttons, left to right as they stand.
+    Pixigne2 = bouton(8, "param_annule", TNomBouton::Annuler, &TOKBottomDlgParam::AnnuleParam);
+    Pixigne3 =
+        bouton(56, "param_nouvelle", TNomBouton::NouvellePartie, &TOKBottomDlgParam::AnnuleScore);
+    Pixigne1 = bouton(104, "param_valide", TNomBouton::Valider, &TOKBottomDlgParam::ValideParam);
     ProblemeSon = new QLabel(this);
     ProblemeSon->setObjectName(QStringLiteral("ProblemeSon"));
     ProblemeSon->setFont(PolicePixels(QStringLiteral("MS Sans Serif"), 11));
     ProblemeSon->setWordWrap(true);
     ProblemeSon->hide();
-    Nom[1]->setFocus();
+    BoutonParDefaut(Pixigne1, Nom[1]);
 }
 
 void TOKBottomDlgParam::Remplit(const std::string &problemeSon) {

@@ -1,5 +1,7 @@
 // TQuitterBox: the two buttons shared by the quit box and the replace-YAM box.
 #include "Quitter.h"
+#include "Textes.h"
+#include "TextesJeu.h"
 #include "Toile.h"
 
 #include <QApplication>
@@ -29,6 +31,9 @@ TQuitterBox::TQuitterBox(QWidget *parent, const QString &titre)
     PixigneAnnule->Place(72, 8, ImageRessource(QStringLiteral("boite_annule_repos")),
                          ImageRessource(QStringLiteral("boite_annule_enfonce")));
     PixigneAnnule->OnClick = [this] { echap(); };
+    PixigneOK->setAccessibleName(NomBouton(TNomBouton::Oui));
+    PixigneAnnule->setAccessibleName(NomBouton(TNomBouton::Non));
+    BoutonParDefaut(PixigneOK);
 }
 
 bool TQuitterBox::Demande() {

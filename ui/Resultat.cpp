@@ -1,6 +1,7 @@
 // TPalmares: the hall of fame, the ranking of a finished game.
 #include "Resultat.h"
 #include "Textes.h"
+#include "TextesJeu.h"
 #include "Engages.h"
 #include "Etat.h"
 #include "Palmares.h"
@@ -32,6 +33,8 @@ TPalmares::TPalmares(QWidget *parent, const TEtatJeu &jeu)
     Pixigne1->Place(120, 235, ImageRessource(QStringLiteral("boite_ok_repos")),
                     ImageRessource(QStringLiteral("boite_ok_enfonce")));
     Pixigne1->OnClick = [this] { Pixigne1Click(); };
+    Pixigne1->setAccessibleName(NomBouton(TNomBouton::OK));
+    BoutonParDefaut(Pixigne1);
 }
 
 void TPalmares::Formcreate() {

@@ -14,3 +14,12 @@ QString TexteMessage(TMessage m) {
     const char *texte = TexteFrancais(m);
     return texte ? QCoreApplication::translate("Messages", texte) : QString();
 }
+
+QString NomChampJoueur(int n) {
+    return QCoreApplication::translate("Boutons", TexteChampJoueur).arg(n);
+}
+
+QString NomBouton(TNomBouton b) {
+    return QCoreApplication::translate("Boutons",
+                                       TextesNomsBoutons.at(static_cast<std::size_t>(b)));
+}

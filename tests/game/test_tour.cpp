@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -414,4 +415,58 @@ TEST(Tour, UnePartieEntiereJusquAuPalmares) {
     EXPECT_EQ(e.Classement[1], 2);
     EXPECT_EQ(e.Classement[2], 1);
     EXPECT_FALSE(MeriteFelicitations(e)); // 245
+}
+
+TEST(Tour, LesPointsPrevusSontCeQueLeClicEcrirait) {
+    struct Cas {
+        const char *quoi;
+        std::array<int, 5> des;
+        int ligne;
+        std::uint8_t lancer;
+        std::int32_t yam, bonus, full; // the cells before: Yam, bonus, Full of player 1
+        std::optional<std::int32_t> points;
+    } cas[] = {
+        {"un full", {2, 2, 2, 5, 5}, LigneFull, 2, CaseVide, CaseVide, CaseVide, 25},
+        {"un brelan", {2, 2, 2, 5, 5}, LigneBrelan, 3, CaseVide, CaseVide, CaseVide, 16},
+        {"rien ne convient", {2, 2, 2, 5, 5}, LigneAs, 4, CaseVide, CaseVide, CaseVide, 0},
+        {"la case remplie", {2, 2, 2, 5, 5}, LigneFull, 2, CaseVide, CaseVide, 25, std::nullopt},
+        {"le tour marqué",
+         {2, 2, 2, 5, 5},
+         LigneFull,
+         5,
+         CaseVide,
+         CaseVide,
+         CaseVide,
+         std::nullopt},
+        {"hors de la feuille",
+         {2, 2, 2, 5, 5},
+         LigneBonus,
+         2,
+         CaseVide,
+         CaseVide,
+         CaseVide,
+         std::nullopt},
+        {"un second yam", {4, 4, 4, 4, 4}, LigneYam, 2, 50, CaseVide, CaseVide, 50},
+        {"un second yam sur le bonus du haut", {4, 4, 4, 4, 4}, LigneYam, 2, 50, 30, CaseVide, 50},
+        {"un troisième yam", {4, 4, 4, 4, 4}, LigneYam, 2, 50, 50, CaseVide, std::nullopt},
+    };
+    for (const auto &c : cas) {
+        TEtatJeu e = Partie({"Ann", "Bob"});
+        Jette(e, c.des);
+        e.NumLancer = c.lancer;
+        e.Scores[LigneYam][1] = c.yam;
+        e.Scores[LigneBonus][1] = c.bonus;
+        e.Scores[LigneFull][1] = c.full;
+        const TEtatJeu avant = e;
+        EXPECT_EQ(PointsPrevus(e, c.ligne), c.points) << c.quoi;
+        EXPECT_EQ(e, avant) << c.quoi;
+        // The click then writes just that on the row it writes.
+        const TClicFeuille clic = ClicSurFeuille(e, c.ligne);
+        EXPECT_EQ(clic.Marque.CaseRemplie, c.points.has_value()) << c.quoi;
+        if (c.points && clic.Marque.CaseRemplie) {
+            const auto l = static_cast<std::size_t>(clic.Marque.LigneEcrite);
+            const std::int32_t ancien = avant.Scores[l][1] == CaseVide ? 0 : avant.Scores[l][1];
+            EXPECT_EQ(e.Scores[l][1] - ancien, *c.points) << c.quoi;
+        }
+    }
 }

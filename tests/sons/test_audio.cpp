@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -197,6 +202,68 @@ TEST_F(SonEntendu, LAirArreteRepartAussitot) {
     for (std::size_t i = avant; i < apres.size(); ++i)
         somme += static_cast<double>(apres[i]) * apres[i];
     EXPECT_GT(std::sqrt(somme / static_cast<double>(apres.size() - avant)), 100.0);
+}
+
+bool SurTmpfs(const fs::path &dossier) {
+    struct statfs systeme {};
+    return statfs(dossier.c_str(), &systeme) == 0 && systeme.f_type == TMPFS_MAGIC;
+}
+
+// The files this process holds open in `dossier` that no listing shows any more.
+int FichiersCachesDans(const fs::path &dossier) {
+    int n = 0;
+    std::error_code e;
+    for (const auto &f : fs::directory_iterator("/proc/self/fd", e)) {
+        const std::string cible = fs::read_symlink(f.path(), e).string();
+        n += cible.rfind(dossier.string() + "/", 0) == 0 && cible.ends_with(" (deleted)");
+    }
+    return n;
+}
+
+// The MIDI piece rendered once is kept in a hidden file beside it (pages the system may take
+// back) where the folder allows, in memory elsewhere (tmpfs here, as a read-only folder or a
+// full disk): the player hears the same samples either way. The silent frames are left out of
+// the comparison: a rendering held up by a busy machine lets the device play silence meanwhile.
+TEST_F(SonEntendu, LAirRenduSurDisqueOuEnMemoireSonnePareil) {
+    const fs::path memoire = "/dev/shm";
+    if (!SurTmpfs(memoire) || access(memoire.c_str(), W_OK) != 0)
+        GTEST_SKIP() << "no tmpfs to render the piece in memory";
+    const auto Entendu = [this](const fs::path &dossier, int *caches) {
+        fs::copy_file(Sons / "ivolane.mid", dossier / "ivolane.mid",
+                      fs::copy_options::overwrite_existing);
+        const std::string piece = (dossier / "ivolane.mid").string();
+        SortieDisque sortie;
+        Tbruitage forme(nullptr, Jeu.MusiqueArretee);
+        EXPECT_TRUE(Audio().SortieDisponible());
+        forme.Envoi2(piece.c_str());
+        SortieDisque::Laisse(1500);
+        *caches = FichiersCachesDans(dossier);
+        forme.Arrete2();
+        sortie.Energie(); // closes the device: every buffer is on disk
+        const std::vector<std::int16_t> e = sortie.Echantillons();
+        std::vector<std::int16_t> sons;
+        for (std::size_t i = 0; i + 1 < e.size() && sons.size() < 44100; i += 2)
+            if (e[i] != 0 || e[i + 1] != 0)
+                sons.insert(sons.end(), {e[i], e[i + 1]});
+        return sons;
+    };
+    int caches = 0;
+    const std::vector<std::int16_t> surDisque = Entendu(dossier.path().toStdString(), &caches);
+    if (!SurTmpfs(dossier.path().toStdString())) {
+        EXPECT_EQ(caches, 1) << "no hidden rendering beside the piece";
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier.path().toStdString()),
+                            fs::directory_iterator{}),
+              1)
+        << "the rendering left a file in the play folder";
+
+    QTemporaryDir ailleurs(QString::fromStdString((memoire / "ivolane-XXXXXX").string()));
+    ASSERT_TRUE(ailleurs.isValid());
+    const std::vector<std::int16_t> enMemoire = Entendu(ailleurs.path().toStdString(), &caches);
+    EXPECT_EQ(caches, 0) << "a rendering on tmpfs is memory all the same";
+
+    ASSERT_EQ(surDisque.size(), 44100u) << "less than half a second heard";
+    EXPECT_TRUE(surDisque == enMemoire) << "the piece sounds otherwise from the disk";
 }
 
 // Any file the music player reads will do: a piece of 0.6 s shows the end being noticed by

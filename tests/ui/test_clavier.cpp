@@ -70,9 +70,10 @@ class Clavier : public Banc {
         qApp->removeEventFilter(&dialogues);
         Banc::TearDown();
     }
-    // A key pressed and let go where the keyboard's focus is, as the desktop sends it.
+    // A key pressed and let go where the main window keeps its focus, as the desktop sends it
+    // once the window is active again.
     void Touche(int cle, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &texte = {}) {
-        QWidget *cible = QApplication::focusWidget() ? QApplication::focusWidget() : f;
+        QWidget *cible = f->focusWidget() ? f->focusWidget() : f;
         QKeyEvent appui(QEvent::KeyPress, cle, mods, texte);
         QKeyEvent lache(QEvent::KeyRelease, cle, mods, texte);
         QApplication::sendEvent(cible, &appui);

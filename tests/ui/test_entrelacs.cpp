@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -152,7 +153,7 @@ class Entrelacs : public Banc {
         };
         const Cle &c = cles[Hasard(static_cast<int>(std::size(cles)))];
         Note(std::string("touche ") + c.nom);
-        QWidget *w = QApplication::focusWidget() ? QApplication::focusWidget() : CadreGeneral;
+        QWidget *w = CadreGeneral->focusWidget() ? CadreGeneral->focusWidget() : CadreGeneral;
         QKeyEvent appui(QEvent::KeyPress, c.cle, c.mods);
         QKeyEvent lache(QEvent::KeyRelease, c.cle, c.mods);
         QApplication::sendEvent(w, &appui);
@@ -234,6 +235,21 @@ class Entrelacs : public Banc {
             Note("fermeture demandée");
             d->close();
         };
+        // Now and then by keys: Tab to another control, or Enter on the focused button or the
+        // default. A window still open after it is answered as ever.
+        if (Hasard(5) == 0) {
+            QWidget *w = d->focusWidget() ? d->focusWidget() : d;
+            const bool tab = Hasard(2) == 0;
+            const int cle = tab ? Qt::Key_Tab : Qt::Key_Return;
+            Note(tab ? "Tab dans la fenêtre" : "Entrée dans la fenêtre");
+            QPointer<QDialog> fenetre(d);
+            QKeyEvent appui(QEvent::KeyPress, cle, Qt::NoModifier);
+            QKeyEvent lache(QEvent::KeyRelease, cle, Qt::NoModifier);
+            QApplication::sendEvent(w, &appui);
+            QApplication::sendEvent(w, &lache);
+            if (!fenetre || !fenetre->isVisible())
+                return;
+        }
         if (auto *p = qobject_cast<TOKBottomDlgParam *>(d)) {
             if (r < 30) {
                 Clique(p->Pixigne1, "valide");

@@ -1,4 +1,5 @@
-// The message, help and about windows, and the shell launch of the maker button.
+// The message, help and about windows, every window from the keyboard, and the shell launch of
+// the maker button.
 #include "Aide.h"
 #include "Apropos.h"
 #include "Banc.h"
@@ -6,20 +7,27 @@
 #include "General.h"
 #include "Horloge.h"
 #include "Info.h"
+#include "Outils.h"
 #include "Plateforme.h"
 #include "Pompe.h"
 #include "Quitter.h"
+#include "Resultat.h"
 #include "Souris.h"
 #include "Stopyam.h"
 #include "Systeme.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -31,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,6 +81,56 @@ bool Attend(const QString &chemin) {
 QImage ImageDe(const QLabel *l) {
     return l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+
+// A key pressed and released where the desktop sends it: to the focus.
+void Touche(int k, Qt::KeyboardModifiers m = Qt::NoModifier, bool repete = false) {
+    QPointer<QWidget> w = QApplication::focusWidget();
+    if (!w)
+        w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    QKeyEvent appui(QEvent::KeyPress, k, m, QString(), repete);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent lache(QEvent::KeyRelease, k, m, QString(), repete);
+    if (w)
+        QApplication::sendEvent(w, &lache);
+}
+
+// The window in front, as the desktop makes the one just opened.
+bool Active(QWidget *w) {
+    for (int i = 0; i < 200 && !w->isActiveWindow(); ++i)
+        TraiteMessages();
+    return w->isActiveWindow();
+}
+
+bool MontreSonImage(TPixigne *b) {
+    const QImage image = b->BitmapUp();
+    return b->grab().toImage().convertToFormat(image.format()) == image;
+}
+
+// Counts each picture button's clicks of a window, which still do what they did.
+struct Clics {
+    std::map<TPixigne *, int> n;
+    std::map<TPixigne *, std::function<void()>> avant;
+    explicit Clics(QWidget *fenetre) {
+        for (TPixigne *b : fenetre->findChildren<TPixigne *>()) {
+            avant[b] = b->OnClick;
+            b->OnClick = [this, b] {
+                ++n[b];
+                avant[b]();
+            };
+        }
+    }
+    ~Clics() {
+        for (auto &[b, f] : avant)
+            b->OnClick = f;
+    }
+    int Total() const {
+        int t = 0;
+        for (const auto &[b, k] : n)
+            t += k;
+        return t;
+    }
+};
 
 } // namespace
 
@@ -185,6 +244,228 @@ TEST_F(Fenetres, UneFenetreCentreeRevientALaMemePlace) {
         EXPECT_LE(std::abs(places[0].center().x() - centre.x()), 12);
         EXPECT_LE(std::abs(places[0].center().y() - centre.y()), 12);
     }
+}
+
+namespace {
+// Each window, its controls in Tab's order from where its focus starts, its default button and
+// what a screen reader calls its picture buttons.
+struct FenetreAuClavier {
+    const char *nom;
+    TFenetreModale *fenetre;
+    std::vector<QWidget *> ordre;
+    TPixigne *defaut;
+    std::map<TPixigne *, QString> noms;
+};
+
+std::vector<FenetreAuClavier> FenetresAuClavier(TCadreGeneral *g) {
+    TOKBottomDlgParam *p = g->OKBottomDlgParam();
+    p->Remplit({});
+    std::vector<QWidget *> ordreParam(p->Nom + 1, p->Nom + 9);
+    ordreParam.insert(ordreParam.end(),
+                      {p->Musique, p->Sons, p->Pixigne2, p->Pixigne3, p->Pixigne1});
+    TQuitterBox *q = g->QuitterBox(), *r = g->QuitterBox1();
+    TOKBottomDlgAide *a = g->OKBottomDlgAide();
+    const QString oui = QStringLiteral("Oui"), non = QStringLiteral("Non"),
+                  fermer = QStringLiteral("Fermer");
+    return {
+        {"paramètres",
+         p,
+         ordreParam,
+         p->Pixigne1,
+         {{p->Pixigne2, QStringLiteral("Annuler")},
+          {p->Pixigne3, QStringLiteral("Nouvelle partie")},
+          {p->Pixigne1, QStringLiteral("Valider")}}},
+        {"quitter",
+         q,
+         {q->PixigneOK, q->PixigneAnnule},
+         q->PixigneOK,
+         {{q->PixigneOK, oui}, {q->PixigneAnnule, non}}},
+        {"remplacer YAM",
+         r,
+         {r->PixigneOK, r->PixigneAnnule},
+         r->PixigneOK,
+         {{r->PixigneOK, oui}, {r->PixigneAnnule, non}}},
+        {"message",
+         g->Infobox(),
+         {g->Infobox()->OKPixigne},
+         g->Infobox()->OKPixigne,
+         {{g->Infobox()->OKPixigne, fermer}}},
+        {"palmarès",
+         g->Palmares(),
+         {g->Palmares()->Pixigne1},
+         g->Palmares()->Pixigne1,
+         {{g->Palmares()->Pixigne1, QStringLiteral("OK")}}},
+        {"aide",
+         a,
+         {a->MemoAide, a->PixigneQuitter},
+         a->PixigneQuitter,
+         {{a->PixigneQuitter, fermer}}},
+        {"à propos",
+         g->OKBottomDlgLogo(),
+         {g->OKBottomDlgLogo()->Pixigne2},
+         g->OKBottomDlgLogo()->Pixigne2,
+         {{g->OKBottomDlgLogo()->Pixigne2, fermer}}},
+    };
+}
+} // namespace
+
+// Tab goes through every control and comes back to the first, Shift+Tab goes back; each picture
+// button reached shows its frame and has its name; Escape still cancels.
+TEST_F(Fenetres, ChaqueFenetreSeParcourtAuClavier) {
+    for (const FenetreAuClavier &c : FenetresAuClavier(CadreGeneral)) {
+        SCOPED_TRACE(c.nom);
+        std::vector<QWidget *> vus;
+        std::vector<QWidget *> cadres, sansCadre;
+        bool active = false, fermee = false;
+        QTimer::singleShot(0, [&] {
+            active = Active(c.fenetre);
+            vus.push_back(QApplication::focusWidget());
+            for (std::size_t i = 0; i < c.ordre.size(); ++i) {
+                Touche(Qt::Key_Tab);
+                vus.push_back(QApplication::focusWidget());
+                for (TPixigne *b : c.fenetre->findChildren<TPixigne *>())
+                    (b->CadreVisible() && !MontreSonImage(b) ? cadres : sansCadre).push_back(b);
+            }
+            Touche(Qt::Key_Backtab, Qt::ShiftModifier);
+            vus.push_back(QApplication::focusWidget());
+            Touche(Qt::Key_Escape);
+            fermee = !c.fenetre->isVisible();
+            if (!fermee)
+                c.fenetre->Ferme();
+        });
+        c.fenetre->exec();
+        ASSERT_TRUE(active);
+        std::vector<QWidget *> attendus = c.ordre;
+        attendus.push_back(c.ordre.front());
+        attendus.push_back(c.ordre.back());
+        EXPECT_EQ(vus, attendus);
+        EXPECT_TRUE(fermee);
+        // After each Tab, the focused picture button alone shows a frame.
+        std::vector<QWidget *> boutons;
+        for (std::size_t i = 1; i <= c.ordre.size(); ++i)
+            if (qobject_cast<TPixigne *>(attendus[i]))
+                boutons.push_back(attendus[i]);
+        EXPECT_EQ(cadres, boutons);
+        EXPECT_EQ(c.fenetre->BoutonParDefaut(), c.defaut);
+        for (const auto &[b, nom] : c.noms) {
+            QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(b);
+            ASSERT_NE(acces, nullptr);
+            EXPECT_EQ(acces->role(), QAccessible::Button);
+            EXPECT_EQ(acces->text(QAccessible::Name), nom);
+        }
+    }
+    // The name fields say whose they are.
+    TOKBottomDlgParam *p = CadreGeneral->OKBottomDlgParam();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(p->Nom[1])->text(QAccessible::Name),
+              QStringLiteral("Joueur 1"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(p->Nom[8])->text(QAccessible::Name),
+              QStringLiteral("Joueur 8"));
+}
+
+// Enter and Return click the default button from wherever the focus starts, once however long
+// the key is held; Space clicks the focused button, Enter too.
+TEST_F(Fenetres, EntreeRepondParLeBoutonParDefautEspaceParCeluiDuFocus) {
+    struct Geste {
+        const char *nom;
+        int touche;
+        bool autreBouton; // Tabs first, to the last picture button rather than the default
+        bool repete = false;
+    };
+    const Geste gestes[] = {
+        {"retour", Qt::Key_Return, false},
+        {"entrée du pavé", Qt::Key_Enter, false},
+        {"retour répété seul: rien", Qt::Key_Return, false, true},
+        {"tab jusqu'au dernier bouton, espace", Qt::Key_Space, true},
+        {"tab jusqu'au dernier bouton, retour", Qt::Key_Return, true},
+    };
+    for (const FenetreAuClavier &c : FenetresAuClavier(CadreGeneral)) {
+        for (const Geste &g : gestes) {
+            SCOPED_TRACE(std::string(c.nom) + " : " + g.nom);
+            Clics clics(c.fenetre);
+            TPixigne *vise = c.defaut;
+            if (g.autreBouton)
+                for (QWidget *w : c.ordre)
+                    if (auto *b = qobject_cast<TPixigne *>(w))
+                        vise = b;
+            bool ouverte = true;
+            QTimer::singleShot(0, [&] {
+                EXPECT_TRUE(Active(c.fenetre));
+                if (g.autreBouton)
+                    while (QApplication::focusWidget() != vise && c.ordre.size() > 1)
+                        Touche(Qt::Key_Tab);
+                Touche(g.touche, g.touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
+                       g.repete);
+                TraiteMessages();
+                ouverte = c.fenetre->isVisible();
+                if (ouverte)
+                    Touche(Qt::Key_Escape);
+            });
+            c.fenetre->exec();
+            if (g.repete) {
+                EXPECT_TRUE(ouverte);
+                EXPECT_EQ(clics.Total(), 0);
+                continue;
+            }
+            EXPECT_FALSE(ouverte);
+            EXPECT_EQ(clics.Total(), 1);
+            EXPECT_EQ(clics.n[vise], 1);
+        }
+    }
+}
+
+// The quit box's answers by keys alone.
+TEST_F(Fenetres, LaBoiteQuitterSeRepondAuClavier) {
+    struct Cas {
+        const char *nom;
+        std::vector<int> touches;
+        bool oui;
+    } cas[] = {
+        {"retour", {Qt::Key_Return}, true},
+        {"échap", {Qt::Key_Escape}, false},
+        {"espace sur OK", {Qt::Key_Space}, true},
+        {"tab, espace", {Qt::Key_Tab, Qt::Key_Space}, false},
+        {"tab, retour", {Qt::Key_Tab, Qt::Key_Return}, false},
+        {"tab, tab, retour", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QWidget *debut = nullptr;
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(Active(CadreGeneral->QuitterBox()));
+            debut = QApplication::focusWidget();
+            for (int k : c.touches)
+                Touche(k);
+            if (CadreGeneral->QuitterBox()->isVisible())
+                CadreGeneral->QuitterBox()->Ferme();
+        });
+        EXPECT_EQ(CadreGeneral->QuitterBox()->Demande(), c.oui);
+        // Wherever the keyboard left it the time before, the focus starts on OK.
+        EXPECT_EQ(debut, CadreGeneral->QuitterBox()->PixigneOK);
+    }
+}
+
+// Opened by a click, a window shows its pictures alone until a Tab; opened while its parent's
+// keyboard is in use, its focus frame at once.
+TEST_F(Fenetres, UneFenetreOuverteAuClavierMontreSonFocusAussitot) {
+    TQuitterBox *q = CadreGeneral->QuitterBox();
+    for (const bool clavier : {false, true, false}) {
+        SCOPED_TRACE(clavier ? "ouverte au clavier" : "ouverte à la souris");
+        CadreGeneral->setAttribute(Qt::WA_KeyboardFocusChange, clavier);
+        bool cadre = !clavier, image = clavier, cadreApresTab = false;
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(Active(q));
+            cadre = q->PixigneOK->CadreVisible();
+            image = MontreSonImage(q->PixigneOK);
+            Touche(Qt::Key_Tab);
+            cadreApresTab = q->PixigneAnnule->CadreVisible() && !MontreSonImage(q->PixigneAnnule);
+            Touche(Qt::Key_Escape);
+        });
+        EXPECT_FALSE(q->Demande());
+        EXPECT_EQ(cadre, clavier);
+        EXPECT_EQ(image, !clavier);
+        EXPECT_TRUE(cadreApresTab);
+    }
+    CadreGeneral->setAttribute(Qt::WA_KeyboardFocusChange, false);
 }
 
 TEST_F(Fenetres, LAideDefileEtSaLegendeMontreLesVraisBoutons) {

@@ -1,8 +1,12 @@
 // The two-picture button and the drawing surface, driven by mouse events.
+#include "Couleurs.h"
 #include "Pixigne.h"
+#include "Pompe.h"
 #include "Tstade.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,6 +27,21 @@ QImage Uni(QColor c, int l = 36, int h = 36) {
 void Souris(QWidget *w, QEvent::Type t, QPoint p, Qt::MouseButton b, Qt::MouseButtons tenus) {
     QMouseEvent e(t, QPointF(p), w->mapToGlobal(QPointF(p)), b, tenus, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+// A key pressed or released on w, as the desktop sends it to the focus.
+void Touche(QWidget *w, QEvent::Type t, int k, Qt::KeyboardModifiers m = Qt::NoModifier,
+            bool repete = false) {
+    QKeyEvent e(t, k, m, QString(), repete);
+    QApplication::sendEvent(w, &e);
+}
+
+// The window active, as the desktop makes the one a person works in.
+bool Active(QWidget *w) {
+    w->activateWindow();
+    for (int i = 0; i < 200 && !w->isActiveWindow(); ++i)
+        TraiteMessages();
+    return w->isActiveWindow();
 }
 
 struct Bouton {
@@ -167,6 +186,136 @@ TEST(Pixigne, SaBulleNeSeMontreQueSiElleEstPermise) {
     QApplication::sendEvent(t.b, &bulle);
     EXPECT_FALSE(bulle.isAccepted());
     EXPECT_EQ(t.b->toolTip(), QStringLiteral("Quitter"));
+}
+
+// One key gesture per row on a button: the picture after each step, and the clicks at the end.
+TEST(Pixigne, LesTouchesLeCliquentCommeLaSouris) {
+    const auto Appui = QEvent::KeyPress, Lache = QEvent::KeyRelease, Sort = QEvent::FocusOut;
+    const QColor Haut = Qt::red, Bas = Qt::blue;
+    struct Pas {
+        QEvent::Type type;
+        int touche;
+        QColor vu;
+        bool repete = false;
+        Qt::KeyboardModifiers mod = Qt::NoModifier;
+    };
+    const auto Espace = Qt::Key_Space, Retour = Qt::Key_Return, Entree = Qt::Key_Enter;
+    struct Cas {
+        std::string nom;
+        std::vector<Pas> pas;
+        int clics;
+    } cas[] = {
+        {"espace: enfoncé tant que tenu, clic au lâcher",
+         {{Appui, Espace, Bas}, {Lache, Espace, Haut}},
+         1},
+        {"espace tenu: ses répétitions ne cliquent pas",
+         {{Appui, Espace, Bas},
+          {Lache, Espace, Bas, true},
+          {Appui, Espace, Bas, true},
+          {Lache, Espace, Bas, true},
+          {Appui, Espace, Bas, true},
+          {Lache, Espace, Haut}},
+         1},
+        {"entrée et retour cliquent à l'appui", {{Appui, Retour, Haut}, {Appui, Entree, Haut}}, 2},
+        {"entrée du pavé numérique", {{Appui, Entree, Haut, false, Qt::KeypadModifier}}, 1},
+        {"retour tenu: un seul clic",
+         {{Appui, Retour, Haut}, {Appui, Retour, Haut, true}, {Appui, Retour, Haut, true}},
+         1},
+        // The key that opened the window is released on its button.
+        {"un lâcher d'espace sans son appui", {{Lache, Espace, Haut}}, 0},
+        {"le focus part pendant l'espace: aucun clic",
+         {{Appui, Espace, Bas}, {Sort, 0, Haut}, {Lache, Espace, Haut}},
+         0},
+        {"ctrl+retour n'est pas à lui", {{Appui, Retour, Haut, false, Qt::ControlModifier}}, 0},
+        {"une autre touche", {{Appui, Qt::Key_A, Haut}, {Lache, Qt::Key_A, Haut}}, 0},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Bouton t;
+        for (std::size_t i = 0; i < c.pas.size(); ++i) {
+            SCOPED_TRACE("pas " + std::to_string(i + 1));
+            const Pas &p = c.pas[i];
+            if (p.type == Sort) {
+                QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(t.b, &e);
+            } else {
+                Touche(t.b, p.type, p.touche, p.mod, p.repete);
+            }
+            EXPECT_EQ(t.Vu(), p.vu);
+        }
+        EXPECT_EQ(t.clics, c.clics);
+    }
+}
+
+// Tab gives the focus, a click never; the frame shows only while the keyboard is in use, in a
+// colour that reads on the picture, and goes at the next mouse press.
+TEST(Pixigne, SonCadreNeSeVoitQuApresLeClavier) {
+    QWidget fenetre;
+    fenetre.resize(200, 100);
+    auto *sombre = new TPixigne(&fenetre);
+    sombre->Place(10, 10, Uni(Qt::black), Uni(Qt::darkGray));
+    auto *clair = new TPixigne(&fenetre);
+    clair->Place(60, 10, Uni(Qt::white), Uni(Qt::lightGray));
+    fenetre.show();
+    ASSERT_TRUE(Active(&fenetre));
+    EXPECT_EQ(clair->focusPolicy(), Qt::TabFocus);
+    // The picture, or the frame's colour on its line, 2 pixels inside the edge.
+    const auto Bord = [](TPixigne *b) {
+        const QImage vu = b->grab().toImage();
+        return std::vector<QColor>{vu.pixelColor(2, 2), vu.pixelColor(33, 33), vu.pixelColor(2, 18),
+                                   vu.pixelColor(18, 33)};
+    };
+    const auto Partout = [](QColor c) { return std::vector<QColor>(4, c); };
+    const auto Image = [](TPixigne *b) { return b->grab().toImage() == b->BitmapUp(); };
+
+    // The focus the window gives its first control is not shown to a mouse player.
+    sombre->setFocus();
+    EXPECT_TRUE(sombre->hasFocus());
+    EXPECT_FALSE(sombre->CadreVisible());
+    EXPECT_TRUE(Image(sombre));
+    Souris(clair, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    Souris(clair, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(sombre->hasFocus());
+
+    Touche(sombre, QEvent::KeyPress, Qt::Key_Tab);
+    ASSERT_TRUE(clair->hasFocus());
+    EXPECT_TRUE(clair->CadreVisible());
+    EXPECT_EQ(Bord(clair), Partout(BleuSurface));
+    const QImage vu = clair->grab().toImage();
+    EXPECT_EQ(vu.pixelColor(1, 1), QColor(Qt::white));
+    EXPECT_EQ(vu.pixelColor(3, 3), QColor(Qt::white));
+    EXPECT_TRUE(Image(sombre));
+    Touche(clair, QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(sombre->hasFocus());
+    EXPECT_EQ(Bord(sombre), Partout(JauneSurface));
+    EXPECT_TRUE(Image(clair));
+
+    // Back to the mouse: the frame goes, the focus stays.
+    Souris(clair, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    Souris(clair, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(sombre->hasFocus());
+    EXPECT_FALSE(sombre->CadreVisible());
+    EXPECT_TRUE(Image(sombre));
+}
+
+TEST(Pixigne, UnLecteurDEcranVoitUnBoutonNommeQuIlPeutPresser) {
+    Bouton t;
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(t.b);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Quitter"));
+    t.b->setAccessibleName(QStringLiteral("Fermer"));
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Fermer"));
+    EXPECT_TRUE(a->state().focusable);
+    QAccessibleActionInterface *actions = a->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // The click comes once the reader's call has returned.
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(t.clics, 0);
+    TraiteMessages();
+    EXPECT_EQ(t.clics, 1);
+    EXPECT_EQ(t.doubles, 0);
 }
 
 TEST(Tmonimage, GardeCeQuiEstDessineEtIgnoreLesClics) {

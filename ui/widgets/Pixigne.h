@@ -14,6 +14,12 @@
 // a double click is one click, not two.
 // The pictures are the button's own copies: changing the caller's picture afterwards
 // changes nothing. Its hint shows only when ShowHint is on.
+// Tab reaches it, a mouse press never takes the focus (Qt::TabFocus). Focused, Enter or Return
+// clicks it at once, Space when it is released (shown pressed while held); a held key's repeats
+// and a release whose press it never saw click nothing. A frame inside its picture shows the
+// focus only while the keyboard is in use (its window's Qt::WA_KeyboardFocusChange), so a
+// mouse player sees the pictures alone. A screen reader sees a push button named by its
+// accessibleName, else its hint, whose Press action clicks it.
 class TPixigne : public QWidget {
     Q_OBJECT
   public:
@@ -35,8 +41,13 @@ class TPixigne : public QWidget {
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
 
-    // The picture the button shows now.
+    // The picture the button shows now: BitmapDown while it is pressed.
     const QImage &ImageAffichee() const;
+    bool Enfonce() const { return (FPressed && FMouseIn) || espaceEnfonce_; }
+    // The focus frame is drawn now.
+    bool CadreVisible() const;
+    // Clicks it as a mouse click would: OnClick.
+    void Actionne() { Click(); }
 
   protected:
     void paintEvent(QPaintEvent *) override;
@@ -44,6 +55,10 @@ class TPixigne : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     bool event(QEvent *e) override;
     virtual void Click();
     virtual void DblClick();
@@ -53,4 +68,14 @@ class TPixigne : public QWidget {
     QImage FBitmapUp;
     QImage FBitmapDown;
     bool gaucheEnfonce_ = false; // the left button went down on us and is still down
+    bool espaceEnfonce_ = false; // Space went down on us and is still down
 };
+
+// The frame's colour: the surface's blue on a light picture, its yellow on a dark one, judged
+// along the frame's line, a transparent pixel showing the background behind.
+QColor CouleurCadreFocus(const QImage &image, const QRect &cadre, QColor fond);
+
+// Qt sets a window's Qt::WA_KeyboardFocusChange at a Tab but never clears it: from the first
+// call on, a mouse press clears it in its window and repaints the window's focused widget, so
+// a focus frame drawn from it goes once the mouse is back in use. Nothing is watched before.
+void GuetteRetourSouris();

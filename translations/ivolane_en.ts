@@ -380,80 +380,6 @@
 <context>
     <name>TOKBottomDlgAide</name>
     <message>
-        <source>    Règles du jeu
-    =============
-
-Cliquez sur le gobelet pour lancer les dés. Cliquez sur les dés que vous voulez garder, puis relancez les autres une ou deux fois encore.
-Après un lancer, un clic sur un dé du tapis le met de côté ; un clic sur un dé mis de côté le remet sur le tapis.
-Vous avez droit à trois lancers par tour ; choisissez ensuite la meilleure ligne du tableau en cliquant sur une case vide.
-
-Barème des points :
-As à Six : la somme des dés de la valeur ; bonus de 30 points si le total dépasse 60.
-Brelan : la somme de tous les dés.
-Carré : la somme de tous les dés.
-Full : 25 points.
-Petite suite (4 dés) : 30 points.
-Grande suite (5 dés) : 40 points.
-YAM (5 dés égaux) : 50 points.
-Second YAM : 50 points de bonus et un tour de plus.
-Chance : la somme de tous les dés.
-
-   Fonctionnalités :
-   =================
-
-Le bouton Quitter enregistre la partie dans le fichier &quot;ETAT.YAM&quot; : au prochain lancement, le jeu reprend à l&apos;identique.
-La case de fermeture de la fenêtre quitte le jeu sans rien enregistrer.
-Ne modifiez pas le fichier &quot;ETAT.YAM&quot; à la main ; le supprimer remet les paramètres à zéro.
-
-La boîte à outils permet d&apos;inscrire jusqu&apos;à 8 noms.
-Un seul nom : partie en solitaire à la poursuite du meilleur score (colonne TOP).
-Le nom YAM fait jouer l&apos;ordinateur ; YAM seul, c&apos;est le mode démonstration.
-Un clic de souris pendant que YAM joue donne sa colonne à XXX : vous prenez sa place.
-Le bouton d&apos;annulation de la partie en cours remet les scores à zéro.
-Les options &quot;Sons&quot; et &quot;Musique&quot; se changent à tout moment.
-La musique peut être remplacée par un autre fichier nommé &quot;ivolane.mid&quot;.
-Le bouton Corvane donne des informations sur Corvane système, le bouton Ivolane sur le jeu.
-
-Bon amusement !!!
-</source>
-        <translation>    Rules of the game
-    =================
-
-Click the cup to throw the dice. Click the dice you want to keep, then throw the others once or twice more.
-After a throw, a click on a die on the mat sets it aside; a click on a die set aside puts it back on the mat.
-You have three throws a turn; then choose the best row of the sheet by clicking an empty cell.
-
-Scoring:
-Ones to Sixes: the sum of the dice of that value; a bonus of 30 points if the total is over 60.
-Three of a kind: the sum of all the dice.
-Four of a kind: the sum of all the dice.
-Full house: 25 points.
-Small straight (4 dice): 30 points.
-Large straight (5 dice): 40 points.
-YAM (5 equal dice): 50 points.
-A second YAM: a bonus of 50 points and one more turn.
-Chance: the sum of all the dice.
-
-   Features:
-   =========
-
-The Quit button saves the game in the file &quot;ETAT.YAM&quot;: at the next start, the game resumes exactly where it was.
-The window&apos;s close box quits the game without saving anything.
-Do not edit the file &quot;ETAT.YAM&quot; by hand; deleting it resets the settings.
-
-The toolbox takes up to 8 names.
-One name alone: a solo game chasing the best score (the TOP column).
-The name YAM makes the computer play; YAM alone is the demonstration mode.
-A mouse click while YAM plays gives its column to XXX: you take its place.
-The button that cancels the current game resets the scores.
-The &quot;Sound&quot; and &quot;Music&quot; options can be changed at any time.
-The music can be replaced by another file named &quot;ivolane.mid&quot;.
-The Corvane button tells about Corvane système, the Ivolane button about the game.
-
-Have fun!!!
-</translation>
-    </message>
-    <message>
         <source>              Règles du jeu et Fonctionnalités</source>
         <translation>                      Rules and Features</translation>
     </message>
@@ -492,6 +418,100 @@ Have fun!!!
     <message>
         <source>Légende</source>
         <translation>Legend</translation>
+    </message>
+    <message>
+        <source>    Règles du jeu
+    =============
+
+Cliquez sur le gobelet pour lancer les dés. Cliquez sur les dés que vous voulez garder, puis relancez les autres une ou deux fois encore.
+Après un lancer, un clic sur un dé du tapis le met de côté ; un clic sur un dé mis de côté le remet sur le tapis.
+Vous avez droit à trois lancers par tour ; choisissez ensuite la meilleure ligne du tableau en cliquant sur une case vide.
+
+Barème des points :
+As à Six : la somme des dés de la valeur ; bonus de 30 points si le total dépasse 60.
+Brelan : la somme de tous les dés.
+Carré : la somme de tous les dés.
+Full : 25 points.
+Petite suite (4 dés) : 30 points.
+Grande suite (5 dés) : 40 points.
+YAM (5 dés égaux) : 50 points.
+Second YAM : 50 points de bonus et un tour de plus.
+Chance : la somme de tous les dés.
+
+   Fonctionnalités :
+   =================
+
+Le bouton Quitter enregistre la partie dans le fichier &quot;ETAT.YAM&quot; : au prochain lancement, le jeu reprend à l&apos;identique.
+La case de fermeture de la fenêtre quitte le jeu sans rien enregistrer.
+Ne modifiez pas le fichier &quot;ETAT.YAM&quot; à la main ; le supprimer remet les paramètres à zéro.
+
+La boîte à outils permet d&apos;inscrire jusqu&apos;à 8 noms.
+Un seul nom : partie en solitaire à la poursuite du meilleur score (colonne TOP).
+Le nom YAM fait jouer l&apos;ordinateur ; YAM seul, c&apos;est le mode démonstration.
+Un clic de souris pendant que YAM joue donne sa colonne à XXX : vous prenez sa place.
+Le bouton d&apos;annulation de la partie en cours remet les scores à zéro.
+Les options &quot;Sons&quot; et &quot;Musique&quot; se changent à tout moment.
+La musique peut être remplacée par un autre fichier nommé &quot;ivolane.mid&quot;.
+Le bouton Corvane donne des informations sur Corvane système, le bouton Ivolane sur le jeu.
+
+   Au clavier :
+   ============
+
+Tab et Maj+Tab vont d&apos;un objet à l&apos;autre : le gobelet, les dés, vos cases libres, les boutons ; Espace ou Entrée agit sur l&apos;objet encadré.
+R ou Ctrl+R lance les dés, comme le gobelet, et reprend la colonne de YAM pendant qu&apos;il joue.
+Les touches 1 à 5 mettent de côté le dé de ce numéro, qui va dans la case du même rang sous le tapis, ou le remettent sur le tapis.
+Les flèches haut et bas parcourent vos cases libres, gauche et droite les dés ; Entrée marque la case encadrée.
+F1 ouvre cette aide, Ctrl+virgule les paramètres ; Ctrl+Q demande à quitter, comme le bouton Quitter.
+Dans les autres fenêtres, Tab va d&apos;une commande à l&apos;autre, Entrée valide et Échap annule.
+
+Bon amusement !!!
+</source>
+        <translation>    Rules of the game
+    =================
+
+Click the cup to throw the dice. Click the dice you want to keep, then throw the others once or twice more.
+After a throw, a click on a die on the mat sets it aside; a click on a die set aside puts it back on the mat.
+You have three throws a turn; then choose the best row of the sheet by clicking an empty cell.
+
+Scoring:
+Ones to Sixes: the sum of the dice of that value; a bonus of 30 points if the total is over 60.
+Three of a kind: the sum of all the dice.
+Four of a kind: the sum of all the dice.
+Full house: 25 points.
+Small straight (4 dice): 30 points.
+Large straight (5 dice): 40 points.
+YAM (5 equal dice): 50 points.
+A second YAM: a bonus of 50 points and one more turn.
+Chance: the sum of all the dice.
+
+   Features:
+   =========
+
+The Quit button saves the game in the file &quot;ETAT.YAM&quot;: at the next start, the game resumes exactly where it was.
+The window&apos;s close box quits the game without saving anything.
+Do not edit the file &quot;ETAT.YAM&quot; by hand; deleting it resets the settings.
+
+The toolbox takes up to 8 names.
+One name alone: a solo game chasing the best score (the TOP column).
+The name YAM makes the computer play; YAM alone is the demonstration mode.
+A mouse click while YAM plays gives its column to XXX: you take its place.
+The button that cancels the current game resets the scores.
+The &quot;Sound&quot; and &quot;Music&quot; options can be changed at any time.
+The music can be replaced by another file named &quot;ivolane.mid&quot;.
+The Corvane button tells about Corvane système, the Ivolane button about the game.
+
+   With the keyboard:
+   ==================
+
+Tab and Shift+Tab go from one thing to the next: the cup, the dice, your free cells, the buttons; Space or Enter acts on the framed one.
+R or Ctrl+R throws the dice, as the cup does, and takes YAM&apos;s column over while it plays.
+The keys 1 to 5 set the die of that number aside, into the slot of the same rank under the mat, or put it back on the mat.
+The up and down arrows go through your free cells, left and right through the dice; Enter scores the framed cell.
+F1 opens this help, Ctrl+comma the settings; Ctrl+Q asks to quit, as the Quit button does.
+In the other windows, Tab goes from one control to the next, Enter confirms and Escape cancels.
+
+Have fun!!!
+</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,21 @@ const char *const TexteAide = QT_TRANSLATE_NOOP(
     "La musique peut être remplacée par un autre fichier nommé \"ivolane.mid\".\n"
     "Le bouton Corvane donne des informations sur Corvane système, le bouton Ivolane sur le jeu.\n"
     "\n"
+    "   Au clavier :\n"
+    "   ============\n"
+    "\n"
+    "Tab et Maj+Tab vont d'un objet à l'autre : le gobelet, les dés, vos cases libres, les "
+    "boutons ; Espace ou Entrée agit sur l'objet encadré.\n"
+    "R ou Ctrl+R lance les dés, comme le gobelet, et reprend la colonne de YAM pendant qu'il "
+    "joue.\n"
+    "Les touches 1 à 5 mettent de côté le dé de ce numéro, qui va dans la case du même rang sous "
+    "le tapis, ou le remettent sur le tapis.\n"
+    "Les flèches haut et bas parcourent vos cases libres, gauche et droite les dés ; Entrée "
+    "marque la case encadrée.\n"
+    "F1 ouvre cette aide, Ctrl+virgule les paramètres ; Ctrl+Q demande à quitter, comme le bouton "
+    "Quitter.\n"
+    "Dans les autres fenêtres, Tab va d'une commande à l'autre, Entrée valide et Échap annule.\n"
+    "\n"
     "Bon amusement !!!\n");
 
 QLabel *Image(QWidget *parent, int x, int y, const QString &nom) {

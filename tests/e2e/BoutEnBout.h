@@ -53,6 +53,12 @@ inline QByteArray PartieEnCours() {
                                          .Octets());
 }
 
+// Alice against the record column, her first throw of round 1, sounds and music off.
+inline QByteArray AliceSeule() {
+    return QByteArray::fromStdString(
+        EtatSurMesure().Engages("Alice, ").Fin("111110000000011151").Octets());
+}
+
 // What a second start says on standard error when a game is open in `ou`.
 inline QString MessageDejaOuvert(const QString &ou) {
     return QStringLiteral("Ivolane : le jeu est déjà ouvert dans ") + ou +
@@ -339,19 +345,7 @@ class BoutEnBout : public ::testing::Test {
     // key goes on to the next field. Keys alone, so that none can overtake a click.
     void TapeDeuxNoms(Window dialogue, QPoint coin, const QString &premier, const QString &second) {
         Clique(coin + QPoint(8 + 30, 10 + 7));
-        const auto AuClavier = [&] {
-            Window focus = 0;
-            int retour = 0;
-            XGetInputFocus(x, &focus, &retour);
-            return focus == dialogue || focus == static_cast<Window>(PointerRoot);
-        };
-        for (int essai = 0; essai < 100 && !AuClavier(); ++essai)
-            QThread::msleep(50);
-        ASSERT_TRUE(AuClavier()) << "le dialogue n'a pas le clavier";
-        const auto Touche = [&](const char *touche) {
-            ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
-                                 {QStringLiteral("key"), QString::fromLatin1(touche)}, affichage));
-        };
+        ASSERT_TRUE(AuClavier(dialogue)) << "le dialogue n'a pas le clavier";
         // xdotool reads its text in the locale's characters.
         const auto Tape = [&](const QString &texte) {
             ASSERT_NO_FATAL_FAILURE(Touche("ctrl+a"));
@@ -368,6 +362,42 @@ class BoutEnBout : public ::testing::Test {
         ASSERT_NO_FATAL_FAILURE(Tape(premier));
         ASSERT_NO_FATAL_FAILURE(Touche("Tab"));
         ASSERT_NO_FATAL_FAILURE(Tape(second));
+    }
+
+    // True once the keys go to `w` (within a few seconds): the desktop has given it the
+    // keyboard, or, with no window manager, the keyboard follows the pointer (the focus on
+    // the root, where a window that had it and closed leaves it, sends the keys there too).
+    bool AuClavier(Window w) {
+        const auto Vers = [&] {
+            Window focus = 0;
+            int retour = 0;
+            XGetInputFocus(x, &focus, &retour);
+            return focus == w || focus == static_cast<Window>(PointerRoot) ||
+                   focus == DefaultRootWindow(x);
+        };
+        for (int essai = 0; essai < 100 && !Vers(); ++essai)
+            QThread::msleep(50);
+        return Vers();
+    }
+
+    // One key or chord, as xdotool names it ("Tab", "ctrl+q"), to whatever has the keyboard.
+    void Touche(const char *touche) {
+        ASSERT_TRUE(Commande(QStringLiteral("xdotool"),
+                             {QStringLiteral("key"), QString::fromLatin1(touche)}, affichage));
+    }
+
+    // The window's picture once it has stopped changing: the dice have landed, the drawing
+    // after a press is done.
+    QImage AuRepos(Window w) {
+        QImage avant = Capture(Place(w));
+        int pareilles = 0;
+        for (int essai = 0; essai < 60 && pareilles < 3; ++essai) {
+            QThread::msleep(250);
+            const QImage v = Capture(Place(w));
+            pareilles = v == avant ? pareilles + 1 : 0;
+            avant = v;
+        }
+        return avant;
     }
 
     void Clique(QPoint ecran) {

@@ -404,9 +404,7 @@ TEST_F(BoutEnBout, DesNomsTapesDansLesParametresReviennentAuDemarrageSuivant) {
 // A person throws with the real pointer: five dice come to rest on the mat; two clicked go to
 // their slots and stay there through the next throw; the quit button saves exactly that.
 TEST_F(BoutEnBout, LeGobeletLanceCinqDesDeuxGardesRestentAuSecondLancer) {
-    // Alice against the record column, her first throw of round 1, sounds and music off.
-    Ecrit(QByteArray::fromStdString(
-        EtatSurMesure().Engages("Alice, ").Fin("111110000000011151").Octets()));
+    Ecrit(AliceSeule());
     Lance();
     const Window w = Fenetre(QStringLiteral("Ivolane 2010"));
     ASSERT_NE(w, 0u);
@@ -414,21 +412,9 @@ TEST_F(BoutEnBout, LeGobeletLanceCinqDesDeuxGardesRestentAuSecondLancer) {
     const QImage planche(QStringLiteral(IVOLANE_IMAGES "/des.png"));
     ASSERT_EQ(planche.size(), QSize(43 * 45, 41));
 
-    // The picture once it has stopped changing: the dice have landed.
-    const auto AuRepos = [this, w] {
-        QImage avant = Capture(Place(w));
-        int pareilles = 0;
-        for (int essai = 0; essai < 60 && pareilles < 3; ++essai) {
-            QThread::msleep(250);
-            const QImage v = Capture(Place(w));
-            pareilles = v == avant ? pareilles + 1 : 0;
-            avant = v;
-        }
-        return avant;
-    };
     const QPoint gobelet(461 + 30, 305 + 16);
     Clique(Place(w).topLeft() + gobelet);
-    const QImage premier = AuRepos();
+    const QImage premier = AuRepos(w);
     premier.save(dossier.filePath(QStringLiteral("premier.png")));
     const std::vector<DeVu> des = DesSurLeTapis(premier, planche);
     ASSERT_EQ(des.size(), 5u);
@@ -450,13 +436,13 @@ TEST_F(BoutEnBout, LeGobeletLanceCinqDesDeuxGardesRestentAuSecondLancer) {
         std::sort(v.begin(), v.end());
         return v;
     };
-    const QImage garde = AuRepos();
+    const QImage garde = AuRepos(w);
     EXPECT_EQ(DesSurLeTapis(garde, planche).size(), 3u);
     const std::array<int, 5> cases = FacesDesCases(garde, planche);
     EXPECT_EQ(Gardees(cases), gardees);
 
     Clique(Place(w).topLeft() + gobelet);
-    const QImage second = AuRepos();
+    const QImage second = AuRepos(w);
     second.save(dossier.filePath(QStringLiteral("second.png")));
     const std::vector<DeVu> relances = DesSurLeTapis(second, planche);
     EXPECT_EQ(relances.size(), 3u);

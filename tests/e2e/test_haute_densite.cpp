@@ -59,23 +59,11 @@ TEST_F(HauteDensite, UnLancerEtUneMarqueSeJouentAuxPixelsDeLEcran) {
     const QImage planche(QStringLiteral(IVOLANE_IMAGES "/des.png"));
     ASSERT_EQ(planche.size(), QSize(43 * 45, 41));
 
-    // The picture once it has stopped changing.
-    const auto AuRepos = [this, w] {
-        QImage avant = Capture(Place(w));
-        int pareilles = 0;
-        for (int essai = 0; essai < 60 && pareilles < 3; ++essai) {
-            QThread::msleep(250);
-            const QImage v = Capture(Place(w));
-            pareilles = v == avant ? pareilles + 1 : 0;
-            avant = v;
-        }
-        return avant;
-    };
     const auto Clic = [this, w](QPoint unites) {
         Clique(Place(w).topLeft() + unites * Facteur + QPoint(1, 1));
     };
 
-    const QImage depart = AuRepos();
+    const QImage depart = AuRepos(w);
     depart.save(dossier.filePath(QStringLiteral("depart.png")));
     const QImage departUnites = EnUnites(depart);
     EXPECT_EQ(departUnites.pixelColor(400, 100), QColor(0, 171, 0));
@@ -85,7 +73,7 @@ TEST_F(HauteDensite, UnLancerEtUneMarqueSeJouentAuxPixelsDeLEcran) {
     EXPECT_GT(BlocsMelanges(depart, QRect(XNom(1), YNoms, 28, 13)), 10) << "le nom est agrandi";
 
     Clic(Client(CibleGobelet)); // the cup
-    const QImage lance = AuRepos();
+    const QImage lance = AuRepos(w);
     lance.save(dossier.filePath(QStringLiteral("lance.png")));
     const QImage lanceUnites = EnUnites(lance);
     const std::vector<DeVu> des = DesSurLeTapis(lanceUnites, planche);
@@ -99,7 +87,7 @@ TEST_F(HauteDensite, UnLancerEtUneMarqueSeJouentAuxPixelsDeLEcran) {
 
     // Chance, in Alice's column: the sum of the dice, written pixel-doubled.
     Clic(Client(CibleFeuille(13, 1)));
-    const QImage marque = AuRepos();
+    const QImage marque = AuRepos(w);
     marque.save(dossier.filePath(QStringLiteral("marque.png")));
     EXPECT_EQ(BlocsMelanges(marque, QRect(XColonne(1) + 1, LignesY[13] - BordY, LargeurCellule,
                                           HauteurCellule)),

@@ -298,6 +298,31 @@ TEST(Pixigne, SonCadreNeSeVoitQuApresLeClavier) {
     EXPECT_TRUE(Image(sombre));
 }
 
+// The frame reads on what lies under its line: the picture, or through it the window behind.
+TEST(Pixigne, SonCadreSeLitSurLImageEtSurLeFondQuiTransparait) {
+    const QColor transparent(0, 0, 0, 0);
+    struct Cas {
+        const char *nom;
+        QColor image, fond, cadre;
+    } cas[] = {
+        {"image claire", QColor(0xea, 0xe4, 0xd5), Qt::black, BleuSurface},
+        {"image sombre", QColor(0x40, 0x3c, 0x48), Qt::white, JauneSurface},
+        {"transparente sur le tapis", transparent, VertTapis, JauneSurface},
+        {"transparente sur l'aqua", transparent, QColor(0, 255, 255), BleuSurface},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(CouleurCadreFocus(Uni(c.image), QRect(2, 2, 32, 32), c.fond), c.cadre);
+    }
+    // Only the frame's line counts: a dark picture with a light band under the line.
+    QImage bande = Uni(Qt::black);
+    QPainter p(&bande);
+    p.setPen(Qt::white);
+    p.drawRect(2, 2, 31, 31);
+    p.end();
+    EXPECT_EQ(CouleurCadreFocus(bande, QRect(2, 2, 32, 32), Qt::black), BleuSurface);
+}
+
 TEST(Pixigne, UnLecteurDEcranVoitUnBoutonNommeQuIlPeutPresser) {
     Bouton t;
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(t.b);

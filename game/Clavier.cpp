@@ -3,6 +3,7 @@
 
 #include "Disposition.h"
 #include "Tapis.h"
+#include "Tour.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -15,12 +16,6 @@ TRectangle Rectangle(int x, int y, int largeur, int hauteur) {
 
 bool EstDe(int n) { return n >= 1 && n <= 5; }
 bool EstLigne(int n) { return n >= 1 && n <= 13; }
-
-bool CaseEstLibre(const TEtatJeu &e, int ligne) {
-    const int j = e.JoueurCourant;
-    return EstLigne(ligne) && j >= 1 && j <= MaxJoueurs && j <= e.NbJoueurs &&
-           e.Scores[static_cast<std::size_t>(ligne)][static_cast<std::size_t>(j)] == CaseVide;
-}
 
 std::vector<TCible> Des(const TEtatJeu &e) {
     std::vector<TCible> des;
@@ -36,7 +31,7 @@ std::vector<TCible> Des(const TEtatJeu &e) {
 std::vector<TCible> CasesLibres(const TEtatJeu &e) {
     std::vector<TCible> cases;
     for (int ligne = 1; ligne <= 13; ++ligne)
-        if (CaseEstLibre(e, ligne))
+        if (CaseLibreDuJoueur(e, ligne))
             cases.push_back(FocusCase(ligne));
     return cases;
 }
@@ -86,13 +81,13 @@ TCible RecaleFocus(const TEtatJeu &e, TCible c) {
     case TGenreCible::Case:
         break;
     }
-    if (CaseEstLibre(e, c.n))
+    if (CaseLibreDuJoueur(e, c.n))
         return c;
     for (int ligne = c.n + 1; ligne <= 13; ++ligne)
-        if (CaseEstLibre(e, ligne))
+        if (CaseLibreDuJoueur(e, ligne))
             return FocusCase(ligne);
     for (int ligne = std::min(c.n - 1, 13); ligne >= 1; --ligne)
-        if (CaseEstLibre(e, ligne))
+        if (CaseLibreDuJoueur(e, ligne))
             return FocusCase(ligne);
     return FocusGobelet();
 }

@@ -88,6 +88,13 @@ TClicFeuille MarqueCase(TEtatJeu &e, int ligne) {
     return c;
 }
 
+bool CaseLibreDuJoueur(const TEtatJeu &e, int ligne) {
+    const int j = e.JoueurCourant;
+    return ligne >= LigneAs && ligne <= LigneChance && j >= 1 && j <= MaxJoueurs &&
+           j <= e.NbJoueurs &&
+           e.Scores[static_cast<std::size_t>(ligne)][static_cast<std::size_t>(j)] == CaseVide;
+}
+
 std::optional<std::int32_t> PointsPrevus(const TEtatJeu &e, int ligne) {
     // The score itself, played on a copy: the hint cannot say other than the click does.
     TEtatJeu essai = e;

@@ -30,6 +30,10 @@ inline bool JoueurCourantEst(const TEtatJeu &e, std::string_view nom) {
     return j >= 1 && j <= MaxJoueurs && e.Joueurs[static_cast<std::size_t>(j)] == nom;
 }
 
+// The current player's cell of row `ligne` (1..13) is empty: where a press would score. False
+// when the current player or the row lies outside the sheet.
+bool CaseLibreDuJoueur(const TEtatJeu &e, int ligne);
+
 // The throw, in the order the cup plays it. A new sheet comes first when the game is over and
 // player 1 throws; then no throw after the third (LancersEpuises).
 bool NouvelleFeuilleDue(const TEtatJeu &e);

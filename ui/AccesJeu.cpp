@@ -466,9 +466,7 @@ void TAccesJeu::Joue(const TCoup &coup) {
 }
 
 QString TAccesJeu::TexteCaseLibre(int ligne) const {
-    const int j = jeu_.JoueurCourant;
-    if (ligne < LigneAs || ligne > LigneChance || j < 1 || j > MaxJoueurs ||
-        jeu_.Scores[static_cast<std::size_t>(ligne)][static_cast<std::size_t>(j)] != CaseVide)
+    if (!CaseLibreDuJoueur(jeu_, ligne))
         return {};
     const auto points = PointsPrevus(jeu_, ligne);
     return points ? Acces(TextesAcces::LibrePoints).arg(*points) : QString();

@@ -384,22 +384,24 @@ void TCadreGeneral::keyPressEvent(QKeyEvent *e) {
         return;
     }
     e->accept();
-    // The focus shows from the first key on, until the mouse is back.
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    GuetteRetourSouris();
+    ClavierEnUsage();
     Touche(t->Touche, t->n);
 }
 
 bool TCadreGeneral::focusNextPrevChild(bool suivant) {
-    // The focus shows from the first key on, until the mouse is back.
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    GuetteRetourSouris();
+    ClavierEnUsage();
     // A button the mouse gave the focus to is where Tab goes on from.
     for (const TActionBouton &a : ActionsBoutons)
         if (focusWidget() == this->*a.Pixigne)
             focus_ = FocusBouton(a.Bouton);
     Touche(suivant ? TTouche::Suivant : TTouche::Precedent);
     return true;
+}
+
+void TCadreGeneral::ClavierEnUsage() {
+    // The focus shows from the first key on, until the mouse is back.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    GuetteRetourSouris();
 }
 
 void TCadreGeneral::Touche(TTouche t, int n) {

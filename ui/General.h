@@ -150,6 +150,8 @@ class TCadreGeneral : public QWidget, private IMainOrdi {
     void ColonneRendue() override;
     void Restaure() override;
     bool AppuiDePersonne() override;
+    // A key came: the focus frames show, until a mouse press.
+    void ClavierEnUsage();
     // The focus put on `f`: its button's, or the surface's with its frame there.
     void MontreFocus(TCible f);
     // The focus follows the game: a die moved, a cell scored, the turn passed. Nothing to do while

@@ -41,34 +41,42 @@ lance_le_jeu() {
 }
 
 # The game as a player starts it, in the way $1, with $2 as its XDG_DATA_HOME (its play folder is
-# $2/ivolane) and the program $programme: sets the array $commande_jeu.
-#   sons         the launcher, which copies the default sounds into the play folder; SDL's disk
-#                driver, writing to /dev/null at a sound card's pace, stands for the card
+# $2/ivolane) and the program $programme: sets the array $commande_jeu, a command of its own
+# (through env), and the same in three parts for a start-up timed as a player's, whom no env
+# precedes: $dossier_jeu (where to start it, empty: anywhere), $variables_jeu (to export) and
+# $programme_jeu (what to run).
+#   sons         the launcher, through which the game copies the default sounds into the play
+#                folder; SDL's disk driver, writing to /dev/null at a sound card's pace, stands
+#                for the card
 #   muet         the program alone in the empty play folder: no sound file, nothing to play
 #   sans_sortie  the launcher and its sounds, and no audio device at all (ALSA starts, the
 #                device it is told to open does not exist)
 # shellcheck disable=SC2034 # read by the scripts that source this one
 FaconsDeJouer=(sons muet sans_sortie)
-# shellcheck disable=SC2034,SC2054 # commande_jeu is the caller's; "hw:99,0" is one word
+# shellcheck disable=SC2034,SC2054 # the arrays are the caller's; "hw:99,0" is one word
 commande_du_jeu() {
     local construction_du_programme
     construction_du_programme="$(dirname "$(dirname "$programme")")"
     mkdir -p "$2/ivolane"
+    dossier_jeu=""
+    programme_jeu=(bash "$racine/scripts/lancer.sh")
     case $1 in
     sons)
-        commande_jeu=(env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null XDG_DATA_HOME="$2"
-            IVOLANE_CONSTRUCTION="$construction_du_programme" bash "$racine/scripts/lancer.sh")
+        variables_jeu=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null XDG_DATA_HOME="$2"
+            IVOLANE_CONSTRUCTION="$construction_du_programme")
         ;;
     muet)
-        commande_jeu=(env -C "$2/ivolane" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-            "$programme")
+        dossier_jeu="$2/ivolane"
+        variables_jeu=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null)
+        programme_jeu=("$programme")
         ;;
     sans_sortie)
-        commande_jeu=(env SDL_AUDIODRIVER=alsa AUDIODEV=hw:99,0 XDG_DATA_HOME="$2"
-            IVOLANE_CONSTRUCTION="$construction_du_programme" bash "$racine/scripts/lancer.sh")
+        variables_jeu=(SDL_AUDIODRIVER=alsa AUDIODEV=hw:99,0 XDG_DATA_HOME="$2"
+            IVOLANE_CONSTRUCTION="$construction_du_programme")
         ;;
     *) echo "Façon de jouer inconnue : $1" >&2 && exit 2 ;;
     esac
+    commande_jeu=(env ${dossier_jeu:+-C "$dossier_jeu"} "${variables_jeu[@]}" "${programme_jeu[@]}")
 }
 
 # The demonstration started the way $1 (commande_du_jeu) on a virtual screen of its own, from a

@@ -70,14 +70,18 @@ mediane() { sort -n | awk '{a[NR] = $1} END {if (NR % 2) print a[(NR + 1) / 2]; 
 # mode needs) and waits for its first painted frame: sets $lanceur, $demarrage (ms) and $fenetre.
 # Modes: "repos" waits for a person's click; "ordinateur" lets the computer play.
 lance() {
-    local jeu=$1 mode=$2 dossier debut commande=()
+    local jeu=$1 mode=$2 dossier debut commande=() variables=() ici
     dossier="$(mktemp -d "$essai/$jeu.XXXX")"
     mkdir -p "$dossier"/{home,config,data,cache,run}
     chmod 700 "$dossier/run"
+    ici=$dossier
     case $jeu in
     ivolane*)
+        # as a desktop starts it: its variables set here rather than through env, a process more
         commande_du_jeu "${facon[$jeu]}" "$dossier/data"
-        commande=("${commande_jeu[@]}")
+        commande=("${programme_jeu[@]}")
+        variables=("${variables_jeu[@]}")
+        ici=${dossier_jeu:-$dossier}
         # No state file gives the demonstration, where the computer plays at once.
         [ "$mode" = repos ] && etat_personne_seule "$dossier/data/ivolane/ETAT.YAM"
         ;;
@@ -96,9 +100,10 @@ lance() {
         ;;
     esac
     debut=$(maintenant)
-    (cd "$dossier" && HOME="$dossier/home" XDG_CONFIG_HOME="$dossier/config" \
+    (cd "$ici" && export HOME="$dossier/home" XDG_CONFIG_HOME="$dossier/config" \
         XDG_DATA_HOME="$dossier/data" XDG_CACHE_HOME="$dossier/cache" \
-        XDG_RUNTIME_DIR="$dossier/run" exec "${commande[@]}") >"$dossier/sortie.txt" 2>&1 &
+        XDG_RUNTIME_DIR="$dossier/run" "${variables[@]}" && exec "${commande[@]}") \
+        >"$dossier/sortie.txt" 2>&1 &
     lanceur=$!
     demarrage="" fenetre=""
     read -r demarrage fenetre _ < <("$mesure" premiere "$debut") || true

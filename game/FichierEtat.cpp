@@ -619,6 +619,85 @@ std::string MessageDejaOuvert(const std::filesystem::path &dossier) {
                    {DossierAffiche(dossier)});
 }
 
+namespace {
+
+// One file made anew (O_EXCL: whatever holds the name stays as it is), with the source's mode
+// and times as `cp -p` gives them. Returns 0, or the system's error number.
+int CopieUnFichier(const std::filesystem::path &source, const std::filesystem::path &cible) {
+    const int de = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (de < 0)
+        return errno;
+    struct stat s {};
+    if (::fstat(de, &s) != 0 || !S_ISREG(s.st_mode)) {
+        const int erreur = errno != 0 ? errno : EINVAL;
+        ::close(de);
+        return erreur;
+    }
+    const int vers =
+        ::open(cible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (vers < 0) {
+        const int erreur = errno;
+        ::close(de);
+        return erreur;
+    }
+    int erreur = 0;
+    std::array<char, 65536> tampon{};
+    for (;;) {
+        const ssize_t lus = ::read(de, tampon.data(), tampon.size());
+        if (lus < 0 && errno == EINTR)
+            continue;
+        if (lus <= 0) {
+            erreur = lus < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t faits = 0; faits < lus && erreur == 0;) {
+            const ssize_t n = ::write(vers, tampon.data() + faits, std::size_t(lus - faits));
+            if (n < 0 && errno != EINTR)
+                erreur = errno;
+            else if (n > 0)
+                faits += n;
+        }
+        if (erreur != 0)
+            break;
+    }
+    const struct timespec temps[2] = {s.st_atim, s.st_mtim};
+    if (erreur == 0 && (::fchmod(vers, s.st_mode & 07777) != 0 || ::futimens(vers, temps) != 0))
+        erreur = errno;
+    if (::close(vers) != 0 && erreur == 0)
+        erreur = errno;
+    ::close(de);
+    if (erreur != 0)
+        ::unlink(cible.c_str());
+    return erreur;
+}
+
+} // namespace
+
+std::vector<std::string>
+CopieLesFichiersManquants(const std::vector<std::string> &noms,
+                          const std::vector<std::filesystem::path> &sources,
+                          const std::filesystem::path &dossier) {
+    std::vector<std::string> echecs;
+    for (const std::string &nom : noms) {
+        struct stat s {};
+        const std::filesystem::path cible = dossier / nom;
+        if (::lstat(cible.c_str(), &s) == 0 || errno != ENOENT)
+            continue;
+        for (const std::filesystem::path &source : sources) {
+            struct stat d {};
+            if (::stat((source / nom).c_str(), &d) != 0 || !S_ISREG(d.st_mode))
+                continue;
+            if (CopieUnFichier(source / nom, cible) != 0)
+                echecs.push_back(
+                    Remplit(T(QT_TRANSLATE_NOOP("Etat", "Ivolane : impossible de copier %1 dans "
+                                                        "%2 ; le jeu démarre sans lui.")),
+                            {nom, DossierAffiche(dossier)}));
+            break;
+        }
+    }
+    return echecs;
+}
+
 std::string MessageAppelEtranger() {
     return T(QT_TRANSLATE_NOOP("Etat", "Ivolane : l'adresse d'appel du jeu ouvert est prise par un "
                                        "programme d'un autre utilisateur ; sa fenêtre n'a pas pu "

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The decimal text of a value, padded with "0" on the left up to largeur characters;
 // a longer number keeps all its digits. FormatNombre(5, 3) is "005".
@@ -32,6 +33,8 @@ enum class TErreurEtat {
 
 // The name of the copy a damaged state file leaves beside it before the game mends it.
 inline constexpr const char *NomCopieAbimee = "ETAT.YAM.abime";
+// The companion program the about button starts, brought into the play folder with the sounds.
+inline constexpr const char *FichierCompagnon = "corvane.exe";
 
 // The outcome of a state-file operation: true when it succeeded; else the cause and the
 // system's error number (errno) when there is one.
@@ -117,6 +120,16 @@ std::string MessageAppelEtranger();
 
 // The short text (French, UTF-8) of the message window when the quit button could not save.
 std::string MessageSauvegarde(const TResultatEtat &resultat);
+
+// Brings into `dossier` each file of `noms` missing there, from the first of the folders
+// `sources` that has it as a regular file, with its mode and times. A name present in any form
+// (the player's own tune, a link, even a broken one) is never replaced, and a copy that fails
+// goes, so that a file cut short never stands for the player's own. Returns the line (in the
+// game's language) for each file that could not be copied; the game starts without them.
+std::vector<std::string>
+CopieLesFichiersManquants(const std::vector<std::string> &noms,
+                          const std::vector<std::filesystem::path> &sources,
+                          const std::filesystem::path &dossier = ".");
 
 // A system error number in a few French words.
 std::string TexteErreurSysteme(int code);

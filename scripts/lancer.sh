@@ -1,7 +1,9 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # Starts the game in the player's play directory, where ETAT.YAM stays between runs.
 # Installed as bin/ivolane. The development scripts run it from the source tree with the build
 # tree in IVOLANE_CONSTRUCTION: the command's own arguments are the player's.
+# A start that finds its play folder runs builtins only, up to the game: each process started
+# here would cost the start-up some milliseconds.
 set -euo pipefail
 
 # The game's language, chosen as the game chooses it from the same variables as Qt reads them
@@ -56,15 +58,29 @@ case "${1-}" in
     ;;
 esac
 
+# absolu NAME FOLDER: the folder's absolute path in the variable NAME, as `cd` and `pwd` give it.
+absolu() {
+    local ici=$PWD dossier=$2
+    # not through CDPATH
+    [[ $dossier == /* ]] || dossier=./$dossier
+    cd -- "$dossier" || return 1
+    printf -v "$1" %s "$PWD"
+    cd -- "$ici" 2>/dev/null || true
+}
+script=${BASH_SOURCE[0]}
+# Linked from elsewhere (a folder on the PATH): its installed place is the link's end.
+[ ! -L "$script" ] || script=$(readlink -f -- "$script")
+[[ $script == */* ]] && ici_script=${script%/*} || ici_script=.
+construction="" racine="" prefixe=""
 if [ -n "${IVOLANE_CONSTRUCTION:-}" ]; then
-    construction="$(cd "$IVOLANE_CONSTRUCTION" && pwd)"
-    racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+    absolu construction "$IVOLANE_CONSTRUCTION"
+    absolu racine "$ici_script/.."
     programme="$construction/ui/ivolane"
     alerte="$construction/ui/ivolane-alerte"
     sources=("$construction/tools/corvane" "$construction/assets" "$construction/sound"
              "$racine/assets/sons" "$racine/assets")
 else
-    prefixe="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
+    absolu prefixe "$ici_script/.."
     programme="$prefixe/@IVOLANE_LIBEXEC@/ivolane/ivolane"
     alerte="$prefixe/@IVOLANE_LIBEXEC@/ivolane/ivolane-alerte"
     sources=("$prefixe/@IVOLANE_LIBEXEC@/ivolane" "$prefixe/@IVOLANE_DATA@/ivolane")
@@ -87,19 +103,17 @@ fi
 
 # No HOME (a service, "env -i"): the user database knows the home folder.
 if [ -z "${XDG_DATA_HOME:-}" ] && [ -z "${HOME:-}" ]; then
-    HOME="$(getent passwd "$(id -u)" | cut -d: -f6)" || true
+    HOME="$(getent passwd "$EUID" | cut -d: -f6)" || true
     [ -n "$HOME" ] ||
-        echec "$(texte "Ivolane : HOME n'est pas défini et la base des utilisateurs ne donne pas de dossier personnel pour l'utilisateur $(id -u) ; aucun dossier de jeu ne peut être trouvé (définissez HOME ou XDG_DATA_HOME)." \
-            "Ivolane: HOME is not set and the user database gives no home folder for user $(id -u); no play folder can be found (set HOME or XDG_DATA_HOME).")"
+        echec "$(texte "Ivolane : HOME n'est pas défini et la base des utilisateurs ne donne pas de dossier personnel pour l'utilisateur $EUID ; aucun dossier de jeu ne peut être trouvé (définissez HOME ou XDG_DATA_HOME)." \
+            "Ivolane: HOME is not set and the user database gives no home folder for user $EUID; no play folder can be found (set HOME or XDG_DATA_HOME).")"
     export HOME
 fi
 jeu="${XDG_DATA_HOME:-$HOME/.local/share}/ivolane"
 # A folder made here is the player's alone (its lock, its saved game); one that exists keeps
-# the mode its owner gave it.
-if [ ! -d "$jeu" ]; then
-    mkdir -p -- "$(dirname -- "$jeu")" 2>/dev/null || true
-    mkdir -m 700 -- "$jeu" 2>/dev/null || true
-fi
+# the mode its owner gave it, and the folders made above it the usual mode.
+# shellcheck disable=SC2174
+[ -d "$jeu" ] || mkdir -p -m 700 -- "$jeu" 2>/dev/null || true
 [ -d "$jeu" ] ||
     echec "$(texte "Ivolane : impossible de créer le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée." \
         "Ivolane: cannot create the play folder $jeu; no game can be read or saved there.")"
@@ -107,46 +121,21 @@ fi
 # Qt asks for a private folder of the session, and says so on standard error when the desktop
 # gave none: one of the user's own, made once.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    prive="${TMPDIR:-/tmp}/ivolane-$(id -u)"
-    mkdir -m 700 -- "$prive" 2>/dev/null || true
-    if [ -d "$prive" ] && [ ! -L "$prive" ] && [ -O "$prive" ] &&
-        [ "$(stat -c %a -- "$prive")" = 700 ]; then
+    prive="${TMPDIR:-/tmp}/ivolane-$EUID"
+    # made here, it is as asked; found there, its mode is looked at
+    if mkdir -m 700 -- "$prive" 2>/dev/null ||
+        { [ -d "$prive" ] && [ ! -L "$prive" ] && [ -O "$prive" ] &&
+            [ "$(stat -c %a -- "$prive")" = 700 ]; }; then
         export XDG_RUNTIME_DIR="$prive"
     fi
 fi
 
-# A game already open in this folder holds its lock (platform/PartieUnique.h): the program
-# brings that game forward and says so, and nothing of the folder is touched, not even a
-# missing sound. The folder itself is the lock where no lock file can be opened.
-ouverte=0
-for verrou in "$jeu/.ivolane.verrou" "$jeu"; do
-    code=0
-    # flock makes a missing lock file: the owner's alone, as the game makes it.
-    (umask 077 && flock -s -n -E 75 -- "$verrou" true 2>/dev/null) || code=$?
-    case $code in
-    0) break ;;
-    75) ouverte=1 && break ;;
-    esac
-done
-
-# The companion program and the default sounds come along when missing; a file the
-# player put there (another tune named ivolane.mid, say) is never replaced.
-for nom in corvane.exe ivolane.wav ivolane.mid; do
-    [ "$ouverte" = 1 ] && break
-    [ -e "$jeu/$nom" ] && continue
-    for dossier in "${sources[@]}"; do
-        if [ -f "$dossier/$nom" ]; then
-            # Without it the game still plays (silent, or without its companion). A copy cut
-            # short (a full disk) goes, or it would stand for the player's own file for ever.
-            if ! cp -p -- "$dossier/$nom" "$jeu/$nom" 2>/dev/null; then
-                rm -f -- "$jeu/$nom"
-                texte "Ivolane : impossible de copier $nom dans $jeu ; le jeu démarre sans lui." \
-                    "Ivolane: cannot copy $nom into $jeu; the game starts without it." >&2
-            fi
-            break
-        fi
-    done
-done
+# The companion program and the default sounds come along when missing: the game copies them
+# once it holds the folder's lock (ui/main.cpp), so that a game already open there finds its
+# folder untouched and a file the player put there (another tune named ivolane.mid, say) is
+# never replaced.
+printf -v IVOLANE_FICHIERS_PAR_DEFAUT '%s:' "${sources[@]}"
+export IVOLANE_FICHIERS_PAR_DEFAUT="${IVOLANE_FICHIERS_PAR_DEFAUT%:}"
 
 cd -- "$jeu" 2>/dev/null ||
     echec "$(texte "Ivolane : impossible d'entrer dans le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée." \

@@ -193,6 +193,10 @@
         <source>Ivolane : l&apos;adresse d&apos;appel du jeu ouvert est prise par un programme d&apos;un autre utilisateur ; sa fenêtre n&apos;a pas pu être mise au premier plan.</source>
         <translation>Ivolane: the open game&apos;s call address is taken by a program of another user; its window could not be brought to the front.</translation>
     </message>
+    <message>
+        <source>Ivolane : impossible de copier %1 dans %2 ; le jeu démarre sans lui.</source>
+        <translation>Ivolane: cannot copy %1 into %2; the game starts without it.</translation>
+    </message>
 </context>
 <context>
     <name>Feuille</name>

@@ -506,7 +506,7 @@ void TCadreGeneral::QuitterYams() {
 
 void TCadreGeneral::AproposCV() {
     const TPauseMinuterie pause(Timer1);
-    Executer(QStringLiteral("corvane.exe"), QString(), QString(), ModeAffichage::Normal);
+    Executer(QString::fromLatin1(FichierCompagnon), QString(), QString(), ModeAffichage::Normal);
 }
 
 void TCadreGeneral::Delai(double ms) { AttendMessages(ms); }

@@ -1,4 +1,5 @@
 // Program entry: one game per play folder, the application, the nine windows, the message loop.
+#include "Bruits.h"
 #include "FichierEtat.h"
 #include "General.h"
 #include "Langue.h"
@@ -9,9 +10,13 @@
 #include "Textes.h"
 
 #include <QApplication>
+#include <QByteArray>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +30,23 @@ void MontrePartie(QWidget *cadre) {
             w->raise();
             w->activateWindow();
         }
+}
+
+// The launcher names the folders of the default files; the game, which alone knows the folder
+// is its own (its lock is taken), brings those missing. Copying here rather than in the
+// launcher spares a first start the launcher's lock check and copies, a process each.
+void ApporteLesFichiersParDefaut() {
+    const QByteArray liste = qgetenv("IVOLANE_FICHIERS_PAR_DEFAUT");
+    qunsetenv("IVOLANE_FICHIERS_PAR_DEFAUT");
+    std::vector<std::filesystem::path> sources;
+    for (const QByteArray &dossier : liste.split(':'))
+        if (!dossier.isEmpty())
+            sources.emplace_back(dossier.toStdString());
+    if (sources.empty())
+        return;
+    for (const std::string &echec :
+         CopieLesFichiersManquants({FichierCompagnon, FichierBruitage, FichierMusique}, sources))
+        std::fprintf(stderr, "%s\n", echec.c_str());
 }
 
 } // namespace
@@ -48,6 +70,7 @@ int main(int argc, char **argv) {
     QApplication application(argc, argv);
     InstalleLangueDuBureau();
     TraduitLesPhrasesDuJeu();
+    ApporteLesFichiersParDefaut();
     std::unique_ptr<TCadreGeneral> cadre = CreeFenetres();
     if (!cadre)
         return CodeSortie();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -1258,4 +1259,63 @@ TEST_F(FichierEtatDossier, UnFichierAbimeSansPlacePourSaCopie) {
                   " était abîmé ; la partie reprend avec ce qui a pu en être lu, mais sa copie "
                   "ETAT.YAM.abime n'a pu être faite (permission refusée) : il reste tel quel "
                   "jusqu'au prochain enregistrement.");
+}
+
+// The default files come from the first folder that has each, with their bytes, mode and times;
+// whatever holds a name in the play folder stays, even a broken link, and a folder that has none
+// of them brings nothing.
+TEST_F(FichierEtatDossier, LesFichiersManquantsArriventSansRienRemplacer) {
+    const fs::path jeu = dossier / "jeu", a = dossier / "a", b = dossier / "b";
+    for (const fs::path &d : {jeu, a, b})
+        fs::create_directory(d);
+    Ecrit(b / "corvane.exe", "programme");
+    fs::permissions(b / "corvane.exe", fs::perms::owner_all);
+    const auto date = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    fs::last_write_time(b / "corvane.exe", date);
+    Ecrit(a / "ivolane.wav", "bruit de a");
+    Ecrit(b / "ivolane.wav", "bruit de b");
+    fs::create_directory(a / "ivolane.mid"); // not a file: the next folder's is taken
+    Ecrit(b / "ivolane.mid", "air");
+    Ecrit(jeu / "ivolane.mid", "l'air du joueur");
+    fs::create_symlink(dossier / "nulle-part", jeu / "ivolane.wav");
+
+    EXPECT_TRUE(CopieLesFichiersManquants({"corvane.exe", "ivolane.wav", "ivolane.mid", "autre"},
+                                          {dossier / "absent", a, b}, jeu)
+                    .empty());
+    EXPECT_EQ(LitOctets(jeu / "corvane.exe"), "programme");
+    EXPECT_EQ(fs::status(jeu / "corvane.exe").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::last_write_time(jeu / "corvane.exe"), date);
+    EXPECT_TRUE(fs::is_symlink(jeu / "ivolane.wav"));
+    EXPECT_FALSE(fs::exists(dossier / "nulle-part"));
+    EXPECT_EQ(LitOctets(jeu / "ivolane.mid"), "l'air du joueur");
+    EXPECT_FALSE(fs::exists(jeu / "autre"));
+
+    fs::remove(jeu / "ivolane.wav");
+    EXPECT_TRUE(CopieLesFichiersManquants({"ivolane.wav"}, {a, b}, jeu).empty());
+    EXPECT_EQ(LitOctets(jeu / "ivolane.wav"), "bruit de a");
+}
+
+// A copy that fails (here, past the size a process may write) leaves nothing behind and says
+// which file, in the words the launcher's players know.
+TEST_F(FichierEtatDossier, UneCopieCoupeeNeResteQueDansLeMessage) {
+    const fs::path jeu = dossier / "jeu", sons = dossier / "sons";
+    fs::create_directory(jeu);
+    fs::create_directory(sons);
+    Ecrit(sons / "ivolane.wav", std::string(5000, 'x'));
+    Ecrit(sons / "ivolane.mid", "court");
+    std::vector<std::string> echecs;
+    {
+        const auto ancien = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit avant{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+        rlimit limite = avant;
+        limite.rlim_cur = 1000;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        echecs = CopieLesFichiersManquants({"ivolane.wav", "ivolane.mid"}, {sons}, jeu);
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, ancien);
+    }
+    EXPECT_EQ(echecs, std::vector<std::string>{"Ivolane : impossible de copier ivolane.wav dans " +
+                                               jeu.string() + " ; le jeu démarre sans lui."});
+    EXPECT_EQ(Contenu(jeu), std::vector<std::string>{"ivolane.mid"});
 }

@@ -3,14 +3,23 @@
 #include "Langue.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QPainter>
+#include <QResource>
+#include <QRgb>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include <png.h>
 
 TListeImages::TListeImages(const QImage &planche, int largeur, int hauteur)
     : planche_(planche.convertToFormat(QImage::Format_ARGB32_Premultiplied)), largeur_(largeur),
@@ -132,24 +141,111 @@ void PoseImage(QPainter &p, const QRect &cible, const QImage &image) {
     p.restore();
 }
 
+namespace {
+
+// The picture of a PNG file's bytes, premultiplied as the canvas draws it; empty when they are
+// not one. libpng's own reader and Qt's premultiplication, which touch nothing of Qt's shared
+// state: Qt's reader goes through its image plug-ins' loader, and its conversions through its
+// thread pool, neither of which a thread may use before the application object exists.
+QImage DecodePng(const QByteArray &octets) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, octets.constData(), std::size_t(octets.size())))
+        return {};
+    // QImage's 32-bit pixels, in the machine's byte order
+    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(int(png.width), int(png.height), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        png_image_free(&png);
+        return {};
+    }
+    if (!png_image_finish_read(&png, nullptr, image.bits(), png_int_32(image.bytesPerLine()),
+                               nullptr))
+        return {};
+    for (int y = 0; y < image.height(); ++y) {
+        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ligne[x] = qPremultiply(ligne[x]);
+    }
+    return image;
+}
+
+QImage DecodeRessource(const QString &chemin) {
+    const QResource ressource(chemin);
+    return ressource.isValid() ? DecodePng(ressource.uncompressedData()) : QImage();
+}
+
+// The pictures read ahead, by path, until taken; never destroyed, so that no thread outlives it.
+struct TImagesDAvance {
+    std::mutex verrou;
+    std::condition_variable arrivee;
+    std::map<QString, QImage> images;
+    bool enCours = false;
+    std::thread fil;
+};
+TImagesDAvance &Avance() {
+    static auto *avance = new TImagesDAvance;
+    return *avance;
+}
+
+} // namespace
+
+void PrepareLesImages() {
+    TImagesDAvance &a = Avance();
+    const std::lock_guard<std::mutex> garde(a.verrou);
+    if (a.enCours || a.fil.joinable())
+        return;
+    try {
+        a.fil = std::thread([&a] {
+            const QString dossier = QStringLiteral(":/images");
+            for (const QString &nom : QDir(dossier).entryList(QDir::Files, QDir::NoSort)) {
+                const QString chemin = dossier + QLatin1Char('/') + nom;
+                QImage image = DecodeRessource(chemin);
+                const std::lock_guard<std::mutex> g(a.verrou);
+                a.images.emplace(chemin, std::move(image));
+                a.arrivee.notify_all();
+            }
+            const std::lock_guard<std::mutex> g(a.verrou);
+            a.enCours = false;
+            a.arrivee.notify_all();
+        });
+        a.enCours = true;
+    } catch (const std::system_error &) {
+        // no thread: each picture is read when asked for, as without
+    }
+}
+
+void OublieLesImagesDAvance() {
+    TImagesDAvance &a = Avance();
+    if (a.fil.joinable())
+        a.fil.join();
+    const std::lock_guard<std::mutex> garde(a.verrou);
+    a.images.clear();
+}
+
 QImage ImageRessource(const QString &nom) {
     // A picture that carries words has one painted for each language; the others serve all.
     QString chemin = QStringLiteral(":/images/%1_%2.png").arg(nom, LangueDuJeu());
     if (LangueDuJeu() == QLatin1String("fr") || !QFile::exists(chemin))
         chemin = QStringLiteral(":/images/%1.png").arg(nom);
-    // Qt's own PNG reader alone: guessing, or even checking a named format, would load and ask
-    // every image plug-in of the system (GIF, ICO, JPEG...), a few milliseconds at start-up.
-    QImageReader lecteur(chemin, "png");
-    lecteur.setAutoDetectImageFormat(false);
-    const QImage image = lecteur.read();
-    if (image.isNull()) {
+    QImage image;
+    {
+        TImagesDAvance &a = Avance();
+        std::unique_lock<std::mutex> garde(a.verrou);
+        a.arrivee.wait(garde, [&] { return !a.enCours || a.images.count(chemin) != 0; });
+        if (const auto i = a.images.find(chemin); i != a.images.end()) {
+            image = std::move(i->second);
+            a.images.erase(i);
+        }
+    }
+    if (image.isNull())
+        image = DecodeRessource(chemin);
+    if (image.isNull())
         std::fprintf(
             stderr, "%s\n",
             qPrintable(
                 QCoreApplication::translate("Toile", "Ivolane : image manquante %1").arg(chemin)));
-        return {};
-    }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
 }
 
 QFont PoliceNommee(const QString &nom) {

@@ -91,6 +91,13 @@ void PoseImage(QPainter &p, const QRect &cible, const QImage &image);
 // when it is missing (a build fault, never a player's one).
 QImage ImageRessource(const QString &nom);
 
+// Reads every picture of the resources on a thread of its own, which may start before the
+// application object: the windows then take them ready (ImageRessource) rather than read them
+// one by one while the first frame waits. OublieLesImagesDAvance waits for that thread and lets
+// the pictures nobody took go.
+void PrepareLesImages();
+void OublieLesImagesDAvance();
+
 // The fonts of the game go by their old names; the style hint lets the system's font
 // matching find the nearest one (sans for "MS Sans Serif" and "System", monospace for
 // "Fixedsys" and "courier"). "MS Sans Serif" falls back on Nimbus Sans, whose widths are

@@ -8,6 +8,7 @@
 #include "Pompe.h"
 #include "Systeme.h"
 #include "Textes.h"
+#include "Toile.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -67,11 +68,13 @@ int main(int argc, char **argv) {
     }
     ChoisitPlateforme();
     PrepareLesPolices();
+    PrepareLesImages();
     QApplication application(argc, argv);
     InstalleLangueDuBureau();
     TraduitLesPhrasesDuJeu();
     ApporteLesFichiersParDefaut();
     std::unique_ptr<TCadreGeneral> cadre = CreeFenetres();
+    OublieLesImagesDAvance();
     if (!cadre)
         return CodeSortie();
     partie.Ecoute([&cadre] { MontrePartie(cadre.get()); });

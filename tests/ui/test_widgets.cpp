@@ -2,10 +2,13 @@
 #include "Couleurs.h"
 #include "Pixigne.h"
 #include "Pompe.h"
+#include "Toile.h"
 #include "Tstade.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -409,4 +412,26 @@ TEST(Toile, UneImageDeListeSeDessineParSonMasque) {
     t.Dessine(6, 6, liste, 2);
     t.Dessine(6, 6, liste, -1);
     EXPECT_EQ(t.Pixel(6, 6), QColor(Qt::green));
+}
+
+// The game reads its pictures with libpng, on a thread ahead of the windows or when asked: the
+// same pixels as Qt's own reader, premultiplied, for every picture, either way, and again once
+// the pictures read ahead are let go.
+TEST(Toile, LesImagesLuesDAvanceOuALaDemandeSontCellesDeQt) {
+    const QStringList noms = QDir(QStringLiteral(":/images")).entryList(QDir::Files);
+    ASSERT_GT(noms.size(), 30);
+    const auto Qt = [](const QString &nom) {
+        QImageReader lecteur(QStringLiteral(":/images/") + nom);
+        return lecteur.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto Sans = [](QString nom) { return ImageRessource(nom.chopped(4)); };
+    for (const QString &nom : noms)
+        EXPECT_EQ(Sans(nom), Qt(nom)) << nom.toStdString();
+    PrepareLesImages();
+    for (const QString &nom : noms)
+        EXPECT_EQ(Sans(nom), Qt(nom)) << nom.toStdString() << " lue d'avance";
+    OublieLesImagesDAvance();
+    PrepareLesImages();
+    OublieLesImagesDAvance();
+    EXPECT_EQ(Sans(noms.front()), Qt(noms.front()));
 }

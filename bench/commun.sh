@@ -59,7 +59,8 @@ commande_du_jeu() {
     construction_du_programme="$(dirname "$(dirname "$programme")")"
     mkdir -p "$2/ivolane"
     dossier_jeu=""
-    programme_jeu=(bash "$racine/scripts/lancer.sh")
+    # run as a desktop runs it: its own first line says which shell
+    programme_jeu=("$racine/scripts/lancer.sh")
     case $1 in
     sons)
         variables_jeu=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null XDG_DATA_HOME="$2"

@@ -1,26 +1,38 @@
-#!/bin/bash
+#!/bin/sh
 # Starts the game in the player's play directory, where ETAT.YAM stays between runs.
 # Installed as bin/ivolane. The development scripts run it from the source tree with the build
 # tree in IVOLANE_CONSTRUCTION: the command's own arguments are the player's.
 # A start that finds its play folder runs builtins only, up to the game: each process started
-# here would cost the start-up some milliseconds.
-set -euo pipefail
+# here would cost the start-up some milliseconds. The system's sh, quicker to start than bash.
+set -eu
 
 # The game's language, chosen as the game chooses it from the same variables as Qt reads them
 # (LANGUAGE's list when set, else the first of LC_ALL, LC_MESSAGES, LANG): the first language
 # that is French or has a translation (English), else French.
 langue=fr
-IFS=: read -r -a voulues <<<"${LANGUAGE:-}"
-[ ${#voulues[@]} -gt 0 ] || voulues=("${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}")
-for l in "${voulues[@]}"; do
-    case "${l%%[_.@-]*}" in
-    fr) break ;;
-    en) langue=en && break ;;
+# choisit CODE: true when the code names a language the game speaks, then in $langue.
+choisit() {
+    case "${1%%[_.@-]*}" in
+    fr) return 0 ;;
+    en) langue=en && return 0 ;;
     esac
-done
+    return 1
+}
+if [ -n "${LANGUAGE:-}" ]; then
+    ifs=$IFS
+    IFS=:
+    set -f
+    for l in $LANGUAGE; do
+        choisit "$l" && break
+    done
+    set +f
+    IFS=$ifs
+else
+    choisit "${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}" || true
+fi
 # texte <French> <English>: the line in the game's language.
 texte() {
-    if [ "$langue" = en ]; then echo "$2"; else echo "$1"; fi
+    if [ "$langue" = en ]; then printf '%s\n' "$2"; else printf '%s\n' "$1"; fi
 }
 
 version="@PROJECT_VERSION@"
@@ -60,36 +72,42 @@ esac
 
 # absolu NAME FOLDER: the folder's absolute path in the variable NAME, as `cd` and `pwd` give it.
 absolu() {
-    local ici=$PWD dossier=$2
+    ici=$PWD
     # not through CDPATH
-    [[ $dossier == /* ]] || dossier=./$dossier
+    case $2 in
+    /*) dossier=$2 ;;
+    *) dossier=./$2 ;;
+    esac
     cd -- "$dossier" || return 1
-    printf -v "$1" %s "$PWD"
+    eval "$1=\$PWD"
     cd -- "$ici" 2>/dev/null || true
 }
-script=${BASH_SOURCE[0]}
+script=$0
 # Linked from elsewhere (a folder on the PATH): its installed place is the link's end.
 [ ! -L "$script" ] || script=$(readlink -f -- "$script")
-[[ $script == */* ]] && ici_script=${script%/*} || ici_script=.
+case $script in
+*/*) ici_script=${script%/*} ;;
+*) ici_script=. ;;
+esac
 construction="" racine="" prefixe=""
 if [ -n "${IVOLANE_CONSTRUCTION:-}" ]; then
     absolu construction "$IVOLANE_CONSTRUCTION"
     absolu racine "$ici_script/.."
     programme="$construction/ui/ivolane"
     alerte="$construction/ui/ivolane-alerte"
-    sources=("$construction/tools/corvane" "$construction/assets" "$construction/sound"
-             "$racine/assets/sons" "$racine/assets")
+    sources="$construction/tools/corvane:$construction/assets:$construction/sound"
+    sources="$sources:$racine/assets/sons:$racine/assets"
 else
     absolu prefixe "$ici_script/.."
     programme="$prefixe/@IVOLANE_LIBEXEC@/ivolane/ivolane"
     alerte="$prefixe/@IVOLANE_LIBEXEC@/ivolane/ivolane-alerte"
-    sources=("$prefixe/@IVOLANE_LIBEXEC@/ivolane" "$prefixe/@IVOLANE_DATA@/ivolane")
+    sources="$prefixe/@IVOLANE_LIBEXEC@/ivolane:$prefixe/@IVOLANE_DATA@/ivolane"
 fi
 
 # What stops the game before it starts: said in the game's language on standard error, and in
 # the game's box when there is a screen, for a player who started it from the desktop.
 echec() {
-    echo "$1" >&2
+    printf '%s\n' "$1" >&2
     if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$alerte" ]; then
         "$alerte" "$1" 2>/dev/null || true
     fi
@@ -103,10 +121,11 @@ fi
 
 # No HOME (a service, "env -i"): the user database knows the home folder.
 if [ -z "${XDG_DATA_HOME:-}" ] && [ -z "${HOME:-}" ]; then
-    HOME="$(getent passwd "$EUID" | cut -d: -f6)" || true
+    utilisateur=$(id -u)
+    HOME="$(getent passwd "$utilisateur" | cut -d: -f6)" || true
     [ -n "$HOME" ] ||
-        echec "$(texte "Ivolane : HOME n'est pas défini et la base des utilisateurs ne donne pas de dossier personnel pour l'utilisateur $EUID ; aucun dossier de jeu ne peut être trouvé (définissez HOME ou XDG_DATA_HOME)." \
-            "Ivolane: HOME is not set and the user database gives no home folder for user $EUID; no play folder can be found (set HOME or XDG_DATA_HOME).")"
+        echec "$(texte "Ivolane : HOME n'est pas défini et la base des utilisateurs ne donne pas de dossier personnel pour l'utilisateur $utilisateur ; aucun dossier de jeu ne peut être trouvé (définissez HOME ou XDG_DATA_HOME)." \
+            "Ivolane: HOME is not set and the user database gives no home folder for user $utilisateur; no play folder can be found (set HOME or XDG_DATA_HOME).")"
     export HOME
 fi
 jeu="${XDG_DATA_HOME:-$HOME/.local/share}/ivolane"
@@ -121,7 +140,7 @@ jeu="${XDG_DATA_HOME:-$HOME/.local/share}/ivolane"
 # Qt asks for a private folder of the session, and says so on standard error when the desktop
 # gave none: one of the user's own, made once.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    prive="${TMPDIR:-/tmp}/ivolane-$EUID"
+    prive="${TMPDIR:-/tmp}/ivolane-$(id -u)"
     # made here, it is as asked; found there, its mode is looked at
     if mkdir -m 700 -- "$prive" 2>/dev/null ||
         { [ -d "$prive" ] && [ ! -L "$prive" ] && [ -O "$prive" ] &&
@@ -134,8 +153,7 @@ fi
 # once it holds the folder's lock (ui/main.cpp), so that a game already open there finds its
 # folder untouched and a file the player put there (another tune named ivolane.mid, say) is
 # never replaced.
-printf -v IVOLANE_FICHIERS_PAR_DEFAUT '%s:' "${sources[@]}"
-export IVOLANE_FICHIERS_PAR_DEFAUT="${IVOLANE_FICHIERS_PAR_DEFAUT%:}"
+export IVOLANE_FICHIERS_PAR_DEFAUT="$sources"
 
 cd -- "$jeu" 2>/dev/null ||
     echec "$(texte "Ivolane : impossible d'entrer dans le dossier de jeu $jeu ; aucune partie ne peut y être lue ni enregistrée." \

@@ -82,14 +82,16 @@ TPixigne::TPixigne(QWidget *parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
 }
 
+// A QImage shares its pixels until either side paints: the button's stays as it was given,
+// with no copy made at start-up.
 void TPixigne::BitmapUp(const QImage &image) {
     update();
-    FBitmapUp = image.copy();
+    FBitmapUp = image;
 }
 
 void TPixigne::BitmapDown(const QImage &image) {
     update();
-    FBitmapDown = image.copy();
+    FBitmapDown = image;
 }
 
 void TPixigne::Place(int gauche, int haut, const QImage &repos, const QImage &enfonce,

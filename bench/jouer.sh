@@ -71,7 +71,7 @@ commande=() lanceur=()
 for _ in $(seq "${REPRISES:-10}"); do
     commande+=("$(jusqua_la_fenetre bash "$essai/clone/scripts/jouer.sh")")
     lanceur+=("$(jusqua_la_fenetre env IVOLANE_CONSTRUCTION="$essai/clone/build-jeu" \
-        bash "$essai/clone/scripts/lancer.sh")")
+        "$essai/clone/scripts/lancer.sh")")
 done
 echo "Sur l'arbre construit, jusqu'à la fenêtre (médiane de ${REPRISES:-10}, tour à tour ; charge $(charge)) :"
 echo "  commande de jeu : $(printf '%s\n' "${commande[@]}" | mediane) ms (${commande[*]})"

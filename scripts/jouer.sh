@@ -22,4 +22,4 @@ if [ ! -f "$construction/build.ninja" ] ||
 fi
 # ninja alone: nothing to build is then a few milliseconds.
 ninja -C "$construction" ivolane ivolane-alerte corvane.exe
-IVOLANE_CONSTRUCTION="$construction" exec bash "$racine/scripts/lancer.sh"
+IVOLANE_CONSTRUCTION="$construction" exec "$racine/scripts/lancer.sh"

@@ -2,7 +2,8 @@
 # Prints the time from the play command to the game's first window in a fresh clone, then, on the
 # tree it built, the play command's start beside the launcher's alone, REPRISES times each in turn
 # (10), median (measures, asserts nothing).
-# Usage: bench/jouer.sh [commit]   (default: HEAD). Needs Xvfb and xdotool.
+# Usage: bench/jouer.sh [commit]   (default: HEAD). Needs Xvfb, xdotool and the configured build/
+# of this tree, whose measuring tool (ivolane-mesure-image) sees the first painted frame.
 # The clone, its build and its play folder are scratch; packages already installed stay so, and
 # then the figure is the build's and the start's alone. ARBRE=<a source tree> measures that tree
 # in place instead of a clone (its build-jeu/ is kept: a second run finds it built).
@@ -54,15 +55,17 @@ echo "Processeur des étapes attendues (la construction) : $construction s"
 echo "De la commande de jeu à la première fenêtre : $(( (fin - debut) / 1000000 )) ms"
 
 # On the built tree: the play command (packages, configure, build, launcher) and the launcher
-# alone, taken in turn, from the command to the window shown.
+# alone, taken in turn, from the command to the window's first painted frame.
 mediane() { sort -n | awk '{a[NR] = $1} END {if (NR % 2) print a[(NR + 1) / 2]; else if (NR) print (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+# To the first painted frame, as the comparison reads it: no process started while it waits.
+outil_de_mesure "$racine/build"
 jusqua_la_fenetre() {
-    local debut f
+    local debut ms
     debut=$(maintenant)
     setsid "$@" >/dev/null 2>&1 &
     jeu=$!
-    f=$(fenetre_du_jeu "$TitreDuJeu")
-    [ -n "$f" ] && echo $((($(maintenant) - debut) / 1000000))
+    read -r ms _ < <("$mesure" premiere "$debut") || true
+    [ -n "${ms:-}" ] && echo "$ms"
     kill -- "-$jeu" 2>/dev/null || true
     wait "$jeu" 2>/dev/null || true
     jeu=""

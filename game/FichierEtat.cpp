@@ -175,8 +175,8 @@ int CreeTemporaire(const std::filesystem::path &dossier, std::filesystem::path &
     return -1;
 }
 
-// Writes the whole text and flushes it to the disk; false with errno set on any failure.
-bool EcritTout(int fd, std::string_view texte) {
+// Writes the whole text; false with errno set on any failure.
+bool EcritLeTexte(int fd, std::string_view texte) {
     while (!texte.empty()) {
         const ssize_t ecrit = ::write(fd, texte.data(), texte.size());
         if (ecrit < 0 && errno == EINTR)
@@ -188,7 +188,12 @@ bool EcritTout(int fd, std::string_view texte) {
         }
         texte.remove_prefix(static_cast<std::size_t>(ecrit));
     }
-    return ::fsync(fd) == 0;
+    return true;
+}
+
+// Writes the whole text and flushes it to the disk; false with errno set on any failure.
+bool EcritTout(int fd, std::string_view texte) {
+    return EcritLeTexte(fd, texte) && ::fsync(fd) == 0;
 }
 
 // The older way, for a folder where no new file can be made: the file itself is rewritten.
@@ -629,7 +634,7 @@ int CopieUnFichier(const std::filesystem::path &source, const std::filesystem::p
         return errno;
     struct stat s {};
     if (::fstat(de, &s) != 0 || !S_ISREG(s.st_mode)) {
-        const int erreur = errno != 0 ? errno : EINVAL;
+        const int erreur = S_ISREG(s.st_mode) ? errno : EINVAL;
         ::close(de);
         return erreur;
     }
@@ -641,7 +646,7 @@ int CopieUnFichier(const std::filesystem::path &source, const std::filesystem::p
         return erreur;
     }
     int erreur = 0;
-    std::array<char, 65536> tampon{};
+    std::array<char, 65536> tampon;
     for (;;) {
         const ssize_t lus = ::read(de, tampon.data(), tampon.size());
         if (lus < 0 && errno == EINTR)
@@ -650,15 +655,10 @@ int CopieUnFichier(const std::filesystem::path &source, const std::filesystem::p
             erreur = lus < 0 ? errno : 0;
             break;
         }
-        for (ssize_t faits = 0; faits < lus && erreur == 0;) {
-            const ssize_t n = ::write(vers, tampon.data() + faits, std::size_t(lus - faits));
-            if (n < 0 && errno != EINTR)
-                erreur = errno;
-            else if (n > 0)
-                faits += n;
-        }
-        if (erreur != 0)
+        if (!EcritLeTexte(vers, std::string_view(tampon.data(), static_cast<std::size_t>(lus)))) {
+            erreur = errno;
             break;
+        }
     }
     const struct timespec temps[2] = {s.st_atim, s.st_mtim};
     if (erreur == 0 && (::fchmod(vers, s.st_mode & 07777) != 0 || ::futimens(vers, temps) != 0))

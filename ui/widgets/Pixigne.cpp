@@ -106,9 +106,11 @@ void TPixigne::Place(int gauche, int haut, const QImage &repos, const QImage &en
 
 const QImage &TPixigne::ImageAffichee() const { return Enfonce() ? FBitmapDown : FBitmapUp; }
 
-bool TPixigne::CadreVisible() const {
-    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+bool CadreDeFocusVisible(const QWidget &w) {
+    return w.hasFocus() && w.window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
+
+bool TPixigne::CadreVisible() const { return CadreDeFocusVisible(*this); }
 
 namespace {
 // Inside the picture's dark edge and its light bevel.

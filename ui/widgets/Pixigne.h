@@ -79,3 +79,5 @@ QColor CouleurCadreFocus(const QImage &image, const QRect &cadre, QColor fond);
 // call on, a mouse press clears it in its window and repaints the window's focused widget, so
 // a focus frame drawn from it goes once the mouse is back in use. Nothing is watched before.
 void GuetteRetourSouris();
+// The widget holds the focus while its window's keyboard is in use: its focus frame shows.
+bool CadreDeFocusVisible(const QWidget &w);

@@ -1,5 +1,6 @@
 // Tmonimage: a kept picture shown in a widget, deaf to mouse presses.
 #include "Tstade.h"
+#include "Pixigne.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -31,7 +32,7 @@ void Tmonimage::paintEvent(QPaintEvent *e) {
 }
 
 bool Tmonimage::CadreFocusVisible() const {
-    return !cadre_.isEmpty() && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    return !cadre_.isEmpty() && CadreDeFocusVisible(*this);
 }
 
 void Tmonimage::CadreFocus(const QRect &r) {

@@ -1,5 +1,6 @@
 // Tmonimage: a kept picture shown in a widget, deaf to mouse presses.
 #include "Tstade.h"
+#include "Couleurs.h"
 #include "Pixigne.h"
 
 #include <QFocusEvent>
@@ -24,9 +25,9 @@ void Tmonimage::paintEvent(QPaintEvent *e) {
     if (CadreFocusVisible() && e->rect().intersects(cadre_.adjusted(-2, -2, 2, 2))) {
         // Two rings in the sheet's colours, which read on the mat's green and the cells' white.
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::yellow, 1));
+        p.setPen(QPen(JauneSurface, 1));
         p.drawRect(cadre_.adjusted(-2, -2, 1, 1));
-        p.setPen(QPen(Qt::blue, 1));
+        p.setPen(QPen(BleuSurface, 1));
         p.drawRect(cadre_.adjusted(-1, -1, 0, 0));
     }
 }

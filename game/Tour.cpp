@@ -41,6 +41,8 @@ bool TourOrdinateurDu(const TEtatJeu &e) {
     return !e.JeuAuto && (JoueurCourantEst(e, NomOrdinateur) || e.EtapeOrdi == EtapeRetour);
 }
 
+bool TourDeLOrdinateur(const TEtatJeu &e) { return e.JeuAuto || TourOrdinateurDu(e); }
+
 bool EstDemonstration(const TEtatJeu &e) {
     return e.Joueurs[1] == NomOrdinateur && e.Joueurs[2] == NomRecord;
 }

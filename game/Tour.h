@@ -74,6 +74,8 @@ bool PrendColonneOrdi(TEtatJeu &e, bool ReprendAuLancer);
 // A computer turn is due: the current column is the computer's, or its last step (the
 // pointer back to the cup) is still to come, and no turn is running.
 bool TourOrdinateurDu(const TEtatJeu &e);
+// The computer's turn is running (JeuAuto) or due.
+bool TourDeLOrdinateur(const TEtatJeu &e);
 
 // The computer playing against the record alone: its games end without the hall of fame.
 bool EstDemonstration(const TEtatJeu &e);

@@ -75,8 +75,6 @@ int YDeLaRangee(int rangee) {
     return LignesY[static_cast<std::size_t>(ligne)];
 }
 
-bool TourDeLOrdinateur(const TEtatJeu &e) { return e.JeuAuto || TourOrdinateurDu(e); }
-
 void Diffuse(QAccessibleEvent &ev) {
     if (TAccesJeu::Temoin)
         TAccesJeu::Temoin(&ev);

@@ -18,14 +18,14 @@ joueurs sur la même machine.
 L'ordinateur joue sa colonne en déplaçant le pointeur ; sans partie en cours,
 il joue une démonstration. Seul, on joue contre la colonne des records. La
 partie quittée par son bouton reprend au lancement suivant.")
-# The libraries the programs link, found by dpkg-shlibdeps. SDL2_mixer is loaded at the first
-# sound and the MIDI bank read by it: without them the game plays silent, so they are only
-# recommended, as are the font the sheet's legends were measured in and Qt's Wayland platform
+# The libraries the programs link, found by dpkg-shlibdeps. SDL2 is loaded at the first sound,
+# FluidSynth by the music's synthesiser, which reads the MIDI bank: without them the game plays
+# silent, so they are only recommended, as are the font the sheet's legends were measured in and Qt's Wayland platform
 # for a desktop without XWayland; Qt's own translations put a field's menu or a box's button in
 # the game's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libsdl2-mixer-2.0-0, timgm6mb-soundfont | fluid-soundfont-gm, fonts-urw-base35, qt6-wayland, qt6-translations-l10n")
+    "libsdl2-2.0-0, libfluidsynth3, timgm6mb-soundfont | fluid-soundfont-gm, fonts-urw-base35, qt6-wayland, qt6-translations-l10n")
 # The launcher goes from bin to games in the package, as Debian's policy for games asks
 # (/usr/games is on every user's PATH); an install by `cmake --install` keeps it in bin.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PaquetJeux.cmake)

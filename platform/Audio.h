@@ -1,4 +1,4 @@
-// The audio seam: the sound-effect and music players over SDL2_mixer, and the choice of players.
+// The audio seam: the sound-effect and music players over SDL2, and the choice of players.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,8 @@ enum class TPanneSon {
     FichierRefuse,    // unreadable, or refused by the players (damaged, or an unknown format)
     SansSortie,       // no audio output could be opened: no device, or a busy one
     SansBanque,       // a MIDI piece and no General MIDI bank to play it with
-    SansBibliotheque, // SDL2_mixer is not on the system
+    SansBibliotheque, // SDL2 is not on the system
+    SansSynthese,     // a MIDI piece and no FluidSynth (or no ivolane-rendu) to synthesise it
 };
 
 // What the sound form needs of a media layer: a wave file played as the effect and a piece
@@ -43,11 +44,12 @@ class IAudio {
     virtual TPanneSon DernierePanne() const = 0;
 };
 
-// SDL2_mixer, loaded with the first sound (or by PrepareLecteurs): until then the program
-// neither maps the library nor opens a device, so start-up costs nothing for sound. WAV for
-// the effect; MIDI through FluidSynth with the system's General MIDI bank (see BanqueDeSons).
-// A piece is loaded once, on a thread of its own, and played again from there while its file
-// stays the same; asked for while it loads, it starts once loaded. A device that cannot be
+// SDL2's audio, loaded with the first sound (or by PrepareLecteurs): until then the program
+// neither maps the library nor opens a device, so start-up costs nothing for sound. A wave file
+// for the effect; for the music a wave file, or a MIDI piece that ivolane-rendu, a process of its
+// own, synthesises with FluidSynth and the system's General MIDI bank (see BanqueDeSons). A piece
+// is loaded once, on a thread of its own, and played again from there while its file stays the
+// same; asked for while it loads, it starts once loaded. A device that cannot be
 // opened is tried again at a call ten seconds later at the soonest, SDL's audio shut down
 // meanwhile (off the caller's thread), so that nothing looks for devices in between. One instance
 // owns the device at a time; a test may make its own (with SDL's disk driver, say) and put it in
@@ -78,15 +80,19 @@ class AudioSdl final : public IAudio {
     std::unique_ptr<Etat> etat_;
 };
 
-// Maps SDL2_mixer on a thread of its own, once a run, when one of these files is there to be
-// played: the first sound then finds it ready instead of loading some forty libraries on the
-// caller's thread, and a game with nothing to play never maps them. Opens nothing.
+// Maps SDL2 on a thread of its own, once a run, when one of these files is there to be played:
+// the first sound then finds it ready instead of loading its twenty libraries on the caller's
+// thread, and a game with nothing to play never maps them. Opens nothing.
 void PrepareLecteurs(const std::vector<std::string> &fichiers);
 
 // The players of the program: the real ones, or a test's (nullptr puts the real ones back).
 // The caller keeps ownership.
 IAudio &Audio();
 void ChoisirAudio(IAudio *a);
+
+// The ivolane-rendu the players start, for a program that does not lie beside it (a test's);
+// empty: the one beside the running program.
+void ChoisirRendu(const std::string &programme);
 
 // The General MIDI bank FluidSynth plays with: the first that exists of, in each data
 // directory of `dossiersDonnees` (XDG_DATA_DIRS's form, ':'-separated; empty means
@@ -98,9 +104,9 @@ std::string BanqueDeSons(const std::string &dossiersDonnees);
 // The banks SDL_SOUNDFONTS names, ';'-separated, empty names left out.
 std::vector<std::string> BanquesNommees(const char *sdlSoundfonts);
 
-// SDL2_mixer's own default bank, when it is given no other.
+// The bank SDL2_mixer gave FluidSynth when it was given no other; the synthesis keeps it last.
 inline constexpr const char *BanqueParDefautDuMixer = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 // Some General MIDI bank is there for the players: one of SDL_SOUNDFONTS's (';'-separated)
-// when it is set, else BanqueDeSons of `dossiersDonnees`, or SDL2_mixer's own default bank.
+// when it is set, else BanqueDeSons of `dossiersDonnees`, or BanqueParDefautDuMixer.
 bool BanqueDisponible(const char *sdlSoundfonts, const std::string &dossiersDonnees);

@@ -1,13 +1,16 @@
-// The players over SDL2_mixer, which is loaded from the system at the first sound.
+// The players over SDL2's own audio, which is loaded from the system at the first sound: the
+// effect (a wave file) and the music (a MIDI piece that ivolane-rendu synthesises, or a wave
+// file) mixed into one device as SDL2_mixer mixed them, the music first and the effect added.
 #include "Audio.h"
+#include "Synthese.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <cstdint>
 #include <cstdlib>
@@ -17,41 +20,42 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/magic.h>
-#include <malloc.h>
+#include <spawn.h>
 #include <sys/vfs.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
-// The calls the players make, typed from SDL's own headers so that a changed signature
-// cannot compile. Linking SDL2_mixer instead would map it and its forty libraries (FluidSynth,
-// the codecs, PulseAudio, JACK...) at every start, some 5 MB more resident, sound or not.
+// The calls the players make, typed from SDL's own headers so that a changed signature cannot
+// compile. Loaded rather than linked, so that a game with nothing to play maps none of it.
+// SDL2_mixer is not used: it would map FluidSynth and every codec it was built with (some forty
+// libraries, 3 MB resident) for a wave file and a piece this file plays itself.
 struct FonctionsSdl {
     decltype(&SDL_SetHint) SetHint = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
     decltype(&SDL_CreateThread) CreateThread = nullptr;
     decltype(&SDL_WaitThread) WaitThread = nullptr;
-    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
-    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-    decltype(&Mix_Quit) Quit = nullptr;
-    decltype(&Mix_SetSoundFonts) SetSoundFonts = nullptr;
-    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
-    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
-    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
-    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
-    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
-    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
-    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
-    decltype(&Mix_HookMusic) HookMusic = nullptr;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&SDL_LockAudioDevice) LockAudioDevice = nullptr;
+    decltype(&SDL_UnlockAudioDevice) UnlockAudioDevice = nullptr;
+    decltype(&SDL_RWFromFile) RWFromFile = nullptr;
+    decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&SDL_FreeWAV) FreeWAV = nullptr;
+    decltype(&SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
+    decltype(&SDL_ConvertAudio) ConvertAudio = nullptr;
+    decltype(&SDL_MixAudioFormat) MixAudioFormat = nullptr;
 };
 
 template <typename F> bool Resous(void *bibliotheque, const char *nom, F &fonction) {
@@ -60,92 +64,73 @@ template <typename F> bool Resous(void *bibliotheque, const char *nom, F &foncti
 }
 
 // Loaded once and kept: unloading a library whose threads may still be winding down is
-// not worth the few pages it would give back. nullptr when the system has no SDL2_mixer.
+// not worth the few pages it would give back. nullptr when the system has no SDL2.
 const FonctionsSdl *Sdl() {
     static const FonctionsSdl *const fonctions = []() -> const FonctionsSdl * {
-        void *b = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void *b = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!b)
-            b = dlopen("libSDL2_mixer.so", RTLD_NOW | RTLD_LOCAL);
+            b = dlopen("libSDL2.so", RTLD_NOW | RTLD_LOCAL);
         if (!b)
             return nullptr;
         static FonctionsSdl f;
-        // SDL's own calls are found through SDL2_mixer, which depends on it.
-        const bool complet =
-            Resous(b, "SDL_SetHint", f.SetHint) &&
-            Resous(b, "SDL_InitSubSystem", f.InitSubSystem) &&
-            Resous(b, "SDL_QuitSubSystem", f.QuitSubSystem) &&
-            Resous(b, "SDL_CreateThread", f.CreateThread) &&
-            Resous(b, "SDL_WaitThread", f.WaitThread) &&
-            Resous(b, "Mix_OpenAudioDevice", f.OpenAudioDevice) &&
-            Resous(b, "Mix_CloseAudio", f.CloseAudio) && Resous(b, "Mix_Quit", f.Quit) &&
-            Resous(b, "Mix_SetSoundFonts", f.SetSoundFonts) &&
-            Resous(b, "Mix_LoadWAV", f.LoadWAV) && Resous(b, "Mix_FreeChunk", f.FreeChunk) &&
-            Resous(b, "Mix_PlayChannel", f.PlayChannel) &&
-            Resous(b, "Mix_HaltChannel", f.HaltChannel) && Resous(b, "Mix_LoadMUS", f.LoadMUS) &&
-            Resous(b, "Mix_FreeMusic", f.FreeMusic) && Resous(b, "Mix_PlayMusic", f.PlayMusic) &&
-            Resous(b, "Mix_HaltMusic", f.HaltMusic) &&
-            Resous(b, "Mix_PlayingMusic", f.PlayingMusic) &&
-            Resous(b, "Mix_HookMusic", f.HookMusic);
+        const bool complet = Resous(b, "SDL_SetHint", f.SetHint) &&
+                             Resous(b, "SDL_InitSubSystem", f.InitSubSystem) &&
+                             Resous(b, "SDL_QuitSubSystem", f.QuitSubSystem) &&
+                             Resous(b, "SDL_CreateThread", f.CreateThread) &&
+                             Resous(b, "SDL_WaitThread", f.WaitThread) &&
+                             Resous(b, "SDL_OpenAudioDevice", f.OpenAudioDevice) &&
+                             Resous(b, "SDL_CloseAudioDevice", f.CloseAudioDevice) &&
+                             Resous(b, "SDL_PauseAudioDevice", f.PauseAudioDevice) &&
+                             Resous(b, "SDL_LockAudioDevice", f.LockAudioDevice) &&
+                             Resous(b, "SDL_UnlockAudioDevice", f.UnlockAudioDevice) &&
+                             Resous(b, "SDL_RWFromFile", f.RWFromFile) &&
+                             Resous(b, "SDL_LoadWAV_RW", f.LoadWAV_RW) &&
+                             Resous(b, "SDL_FreeWAV", f.FreeWAV) &&
+                             Resous(b, "SDL_BuildAudioCVT", f.BuildAudioCVT) &&
+                             Resous(b, "SDL_ConvertAudio", f.ConvertAudio) &&
+                             Resous(b, "SDL_MixAudioFormat", f.MixAudioFormat);
         return complet ? &f : nullptr;
     }();
     return fonctions;
 }
 
-// FluidSynth's calls, which SDL2_mixer's own MIDI player makes too: the game renders a MIDI piece
-// itself, once, where SDL2_mixer would synthesise it again at every playing. Its types are opaque
-// here; the library is the one SDL2_mixer depends on.
-struct FonctionsFluid {
-    void *(*NouveauxReglages)() = nullptr;
-    void (*LaisseReglages)(void *) = nullptr;
-    int (*RegleNombre)(void *, const char *, double) = nullptr;
-    void *(*NouveauSynthe)(void *) = nullptr;
-    void (*LaisseSynthe)(void *) = nullptr;
-    int (*ChargeBanque)(void *, const char *, int) = nullptr;
-    void (*Gain)(void *, float) = nullptr;
-    void *(*NouveauLecteur)(void *) = nullptr;
-    void (*LaisseLecteur)(void *) = nullptr;
-    int (*AjoutePiece)(void *, const char *) = nullptr;
-    int (*Joue)(void *) = nullptr;
-    int (*Statut)(void *) = nullptr;
-    int (*Ecrit)(void *, int, void *, int, int, void *, int, int) = nullptr;
-};
-constexpr int FluidJoue = 1; // FLUID_PLAYER_PLAYING
-constexpr int FluidEchec = -1;
+// The device's format: what the players ask for, and all SDL may open (it converts).
+constexpr SDL_AudioFormat FormatSortie = AUDIO_S16SYS;
+constexpr int CanauxSortie = 2;
 
-// nullptr when the system has no FluidSynth 2: SDL2_mixer then plays the piece as it can.
-const FonctionsFluid *Fluid() {
-    static const FonctionsFluid *const fonctions = []() -> const FonctionsFluid * {
-        void *b = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
-        if (!b)
-            return nullptr;
-        static FonctionsFluid f;
-        const bool complet = Resous(b, "new_fluid_settings", f.NouveauxReglages) &&
-                             Resous(b, "delete_fluid_settings", f.LaisseReglages) &&
-                             Resous(b, "fluid_settings_setnum", f.RegleNombre) &&
-                             Resous(b, "new_fluid_synth", f.NouveauSynthe) &&
-                             Resous(b, "delete_fluid_synth", f.LaisseSynthe) &&
-                             Resous(b, "fluid_synth_sfload", f.ChargeBanque) &&
-                             Resous(b, "fluid_synth_set_gain", f.Gain) &&
-                             Resous(b, "new_fluid_player", f.NouveauLecteur) &&
-                             Resous(b, "delete_fluid_player", f.LaisseLecteur) &&
-                             Resous(b, "fluid_player_add", f.AjoutePiece) &&
-                             Resous(b, "fluid_player_play", f.Joue) &&
-                             Resous(b, "fluid_player_get_status", f.Statut) &&
-                             Resous(b, "fluid_synth_write_s16", f.Ecrit);
-        return complet ? &f : nullptr;
-    }();
-    return fonctions;
-}
-
-// The banks SDL2_mixer would give FluidSynth: SDL_SOUNDFONTS's, else the one AudioSdl hands it
-// (BanqueDeSons), else its own default.
-std::vector<std::string> BanquesDuLecteur() {
-    const char *choisies = std::getenv("SDL_SOUNDFONTS");
-    if (choisies && *choisies)
-        return BanquesNommees(choisies);
-    const char *donnees = std::getenv("XDG_DATA_DIRS");
-    const std::string banque = BanqueDeSons(donnees ? donnees : "");
-    return {banque.empty() ? BanqueParDefautDuMixer : banque};
+// A wave file in the device's format, as SDL2_mixer's Mix_LoadWAV made it (SDL's reader, then
+// its converter); nothing when SDL refuses the file. Another format of sound is refused.
+std::optional<std::vector<Uint8>> OndeDe(const FonctionsSdl &f, const std::string &fichier) {
+    SDL_RWops *source = f.RWFromFile(fichier.c_str(), "rb");
+    if (!source)
+        return std::nullopt;
+    SDL_AudioSpec format{};
+    Uint8 *lu = nullptr;
+    Uint32 octets = 0;
+    if (!f.LoadWAV_RW(source, 1, &format, &lu, &octets))
+        return std::nullopt;
+    std::optional<std::vector<Uint8>> onde;
+    SDL_AudioCVT conversion{};
+    const int convertir = f.BuildAudioCVT(&conversion, format.format, format.channels, format.freq,
+                                          FormatSortie, CanauxSortie, Synthese::Frequence);
+    if (convertir == 0) {
+        onde.emplace(lu, lu + octets);
+    } else if (convertir > 0) {
+        // Whole frames only, as SDL2_mixer cut them before converting.
+        const std::size_t trame =
+            std::size_t{SDL_AUDIO_BITSIZE(format.format) / 8u} * format.channels;
+        const std::size_t entiers = trame ? octets / trame * trame : 0;
+        std::vector<Uint8> tampon(std::max<std::size_t>(entiers * conversion.len_mult, 1));
+        std::memcpy(tampon.data(), lu, entiers);
+        conversion.buf = tampon.data();
+        conversion.len = static_cast<int>(entiers);
+        if (f.ConvertAudio(&conversion) == 0) {
+            tampon.resize(static_cast<std::size_t>(conversion.len_cvt));
+            onde = std::move(tampon);
+        }
+    }
+    f.FreeWAV(lu);
+    return onde;
 }
 
 // A file of the folder `dossier` that no listing shows and that goes with its last descriptor,
@@ -162,27 +147,26 @@ int FichierInvisible(const std::filesystem::path &dossier) {
     return fichier;
 }
 
-// A MIDI piece rendered once, as SDL2_mixer's player would synthesise it (the same FluidSynth,
-// rate, gain, blocks and end), and played from there: its playings after the first cost a copy,
-// not a synthesis. It plays while it renders, the rendering ahead of the device. The samples go
-// to a hidden file beside the piece, pages the system may take back, rather than 10 MB of this
-// process's own; a block that cannot be written there (a full disk) stays in memory.
+// A piece's samples in the device's format, played from where they were put as they come: a
+// MIDI piece from ivolane-rendu, synthesised once a run, or a wave file. Its playings after the
+// first cost a copy, not a synthesis. The samples go to a hidden file beside the piece, pages the
+// system may take back, rather than 10 MB of this process's own; a block that cannot be written
+// there (a full disk) stays in memory.
 struct Rendu {
-    static constexpr int Frequence = 44100;     // the device's, which the players open unchanged
-    static constexpr std::size_t Trames = 4096; // a block, as SDL2_mixer asks FluidSynth for
-    // Ten minutes at most: a longer piece ends there.
-    static constexpr std::size_t BlocsMax = std::size_t{600} * Frequence / Trames;
+    static constexpr std::size_t Trames = Synthese::Trames;
+    static constexpr std::size_t OctetsParTrame = Synthese::OctetsParTrame;
     enum : int { Arretee, Demandee, EnCours, Finie };
 
     std::vector<std::unique_ptr<std::int16_t[]>> blocs =
-        std::vector<std::unique_ptr<std::int16_t[]>>(BlocsMax);
-    std::atomic<std::size_t> rendues{0}; // frames ready, whole blocks
+        std::vector<std::unique_ptr<std::int16_t[]>>(Synthese::BlocsMax);
+    std::atomic<std::size_t> rendues{0}; // frames ready
     std::atomic<bool> complet{false};    // rendues will not grow
-    std::atomic<bool> abandon{false};    // the piece is let go: stop rendering
+    std::atomic<bool> abandon{false};    // the piece is let go: stop bringing it
+    std::atomic<pid_t> synthetiseur{0};  // ivolane-rendu while it runs
     // Set by the caller (Arretee, Demandee), moved on by the device's thread (EnCours, Finie).
     std::atomic<int> etat{Arretee};
     std::size_t lecture = 0; // the device's thread's alone
-    bool pret = false;       // under the player's lock: FluidSynth took the piece, it plays
+    bool pret = false;       // under the player's lock: the samples come, the piece plays
     int fichier = -1;        // the blocks not in `blocs`; set before `pret`
 
     Rendu() = default;
@@ -192,8 +176,6 @@ struct Rendu {
         if (fichier >= 0)
             close(fichier);
     }
-
-    static constexpr std::size_t OctetsParTrame = 4; // 16-bit stereo
 
     // Frames [debut, debut + n) of the file into `sortie`; what cannot be read stays silent.
     void Lis(std::int16_t *sortie, std::size_t debut, std::size_t n) const {
@@ -208,15 +190,15 @@ struct Rendu {
         }
     }
 
-    // Block `b` into the file; false when it is not all there.
-    bool Ecris(const std::int16_t *bloc, std::size_t b) const {
+    // The `n` frames of block `b` into the file; false when they are not all there.
+    bool Ecris(const std::int16_t *bloc, std::size_t b, std::size_t n) const {
         if (fichier < 0)
             return false;
         const auto *octets = reinterpret_cast<const char *>(bloc);
-        constexpr std::size_t Taille = Trames * OctetsParTrame;
-        for (std::size_t ecrits = 0; ecrits < Taille;) {
-            const ssize_t k = pwrite(fichier, octets + ecrits, Taille - ecrits,
-                                     static_cast<off_t>(b * Taille + ecrits));
+        const std::size_t taille = n * OctetsParTrame;
+        for (std::size_t ecrits = 0; ecrits < taille;) {
+            const ssize_t k = pwrite(fichier, octets + ecrits, taille - ecrits,
+                                     static_cast<off_t>(b * Synthese::OctetsParBloc + ecrits));
             if (k <= 0 && !(k < 0 && errno == EINTR))
                 return false;
             ecrits += k > 0 ? static_cast<std::size_t>(k) : 0;
@@ -224,91 +206,134 @@ struct Rendu {
         return true;
     }
 
-    // SDL2_mixer's music hook, on the device's thread: the piece in place of its music player.
-    static void Verse(void *donnees, Uint8 *flux, int octets) {
-        auto &r = *static_cast<Rendu *>(donnees);
+    // Block `b`, of `n` frames, played from now on; kept in memory (and taken from `bloc`) when
+    // the file cannot hold it.
+    void Ajoute(std::unique_ptr<std::int16_t[]> &bloc, std::size_t b, std::size_t n) {
+        if (!Ecris(bloc.get(), b, n))
+            blocs[b] = std::move(bloc);
+        rendues.store(b * Trames + n);
+    }
+
+    // The piece's next samples into the device's buffer, on the device's thread, over the
+    // silence it was cleared to.
+    void Verse(Uint8 *flux, int octets) {
         int e = Demandee;
-        if (r.etat.compare_exchange_strong(e, EnCours))
-            r.lecture = 0;
+        if (etat.compare_exchange_strong(e, EnCours))
+            lecture = 0;
         else if (e != EnCours)
             return;
-        const bool fini = r.complet.load();
-        const std::size_t pretes = r.rendues.load();
+        const bool fini = complet.load();
+        const std::size_t pretes = rendues.load();
         auto *sortie = reinterpret_cast<std::int16_t *>(flux);
-        // The mixer cleared the buffer: what the piece does not fill is silence.
-        for (auto reste = static_cast<std::size_t>(octets) / 4; reste > 0 && r.lecture < pretes;) {
-            const std::size_t dans = r.lecture % Trames;
-            const std::size_t n = std::min({reste, Trames - dans, pretes - r.lecture});
-            if (const auto &bloc = r.blocs[r.lecture / Trames])
+        for (auto reste = static_cast<std::size_t>(octets) / OctetsParTrame;
+             reste > 0 && lecture < pretes;) {
+            const std::size_t dans = lecture % Trames;
+            const std::size_t n = std::min({reste, Trames - dans, pretes - lecture});
+            if (const auto &bloc = blocs[lecture / Trames])
                 std::memcpy(sortie, bloc.get() + 2 * dans, n * OctetsParTrame);
             else
-                r.Lis(sortie, r.lecture, n);
+                Lis(sortie, lecture, n);
             sortie += 2 * n;
             reste -= n;
-            r.lecture += n;
+            lecture += n;
         }
         e = EnCours;
-        if (fini && r.lecture == pretes)
-            r.etat.compare_exchange_strong(e, Finie);
+        if (fini && lecture == pretes)
+            etat.compare_exchange_strong(e, Finie);
     }
 
-    // On the loading thread: FluidSynth ready to render, or false.
-    bool Prepare(const FonctionsFluid &fl, const std::string &piece) {
-        fichier = FichierInvisible(std::filesystem::path(piece).parent_path());
-        reglages_ = fl.NouveauxReglages();
-        if (!reglages_)
-            return false;
-        fl.RegleNombre(reglages_, "synth.sample-rate", Frequence);
-        synthe_ = fl.NouveauSynthe(reglages_);
-        if (!synthe_)
-            return false;
-        bool banque = false;
-        for (const std::string &b : BanquesDuLecteur())
-            banque = fl.ChargeBanque(synthe_, b.c_str(), 1) != FluidEchec || banque;
-        // SDL2_mixer's music at full volume: its samples, to the last bit.
-        fl.Gain(synthe_, 1.2f);
-        lecteur_ = fl.NouveauLecteur(synthe_);
-        return banque && lecteur_ && fl.AjoutePiece(lecteur_, piece.c_str()) == 0 &&
-               fl.Joue(lecteur_) == 0;
-    }
-
-    // The whole piece, block after block, then FluidSynth and its bank let go.
-    void Rends(const FonctionsFluid &fl) {
+    // A wave file's samples, block after block.
+    void RecoisLOnde(const std::vector<Uint8> &onde) {
+        const std::size_t trames = onde.size() / OctetsParTrame;
         std::unique_ptr<std::int16_t[]> bloc;
-        for (std::size_t b = 0; b < BlocsMax && !abandon.load() && fl.Statut(lecteur_) == FluidJoue;
+        for (std::size_t b = 0; b < Synthese::BlocsMax && b * Trames < trames && !abandon.load();
              ++b) {
+            const std::size_t n = std::min(Trames, trames - b * Trames);
             if (!bloc)
                 bloc = std::make_unique_for_overwrite<std::int16_t[]>(2 * Trames);
-            fl.Ecrit(synthe_, static_cast<int>(Trames), bloc.get(), 0, 2, bloc.get(), 1, 2);
-            if (!Ecris(bloc.get(), b))
-                blocs[b] = std::move(bloc);
-            rendues.store((b + 1) * Trames);
+            std::memcpy(bloc.get(), onde.data() + b * Synthese::OctetsParBloc, n * OctetsParTrame);
+            Ajoute(bloc, b, n);
         }
-        complet.store(true);
-        // The bank's 6 MB, freed, would otherwise stay in this thread's arena for good:
-        // malloc_trim gives back the free memory inside a thread's arena but not its free end,
-        // which free() gives back only above a threshold that big buffers freed before have
-        // raised; back to its default first.
-        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-        Laisse(fl);
-        malloc_trim(0);
     }
 
-    void Laisse(const FonctionsFluid &fl) {
-        if (lecteur_)
-            fl.LaisseLecteur(lecteur_);
-        if (synthe_)
-            fl.LaisseSynthe(synthe_);
-        if (reglages_)
-            fl.LaisseReglages(reglages_);
-        lecteur_ = synthe_ = reglages_ = nullptr;
+    // ivolane-rendu's blocks from `entree`, until the piece ends or is let go.
+    void RecoisLaSynthese(int entree) {
+        std::unique_ptr<std::int16_t[]> bloc;
+        for (std::size_t b = 0; b < Synthese::BlocsMax && !abandon.load(); ++b) {
+            if (!bloc)
+                bloc = std::make_unique_for_overwrite<std::int16_t[]>(2 * Trames);
+            if (!LisTout(entree, bloc.get(), Synthese::OctetsParBloc))
+                return; // its end, or a block cut short: it was stopped
+            Ajoute(bloc, b, Trames);
+        }
     }
 
-  private:
-    void *reglages_ = nullptr;
-    void *synthe_ = nullptr;
-    void *lecteur_ = nullptr;
+    static bool LisTout(int entree, void *vers, std::size_t octets) {
+        auto *p = static_cast<char *>(vers);
+        while (octets > 0) {
+            const ssize_t k = read(entree, p, octets);
+            if (k < 0 && errno == EINTR)
+                continue;
+            if (k <= 0)
+                return false;
+            p += k;
+            octets -= static_cast<std::size_t>(k);
+        }
+        return true;
+    }
 };
+
+// Where ivolane-rendu is: a test's choice, else beside the running program.
+std::string &RenduChoisi() {
+    static std::string choisi;
+    return choisi;
+}
+std::string ProgrammeDeRendu() {
+    if (!RenduChoisi().empty())
+        return RenduChoisi();
+    std::error_code e;
+    const std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", e);
+    return e ? std::string() : (programme.parent_path() / "ivolane-rendu").string();
+}
+
+// ivolane-rendu started on `piece`, its samples to be read from `*entree`; 0 when it cannot
+// be started. Only the pipe is handed to it, and the signals it starts with are the defaults,
+// whatever this thread blocks.
+pid_t LanceLaSynthese(const std::string &piece, int *entree) {
+    int tube[2];
+    if (pipe2(tube, O_CLOEXEC) != 0)
+        return 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributs;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_init(&attributs);
+    sigset_t aucun, defauts;
+    sigemptyset(&aucun);
+    sigemptyset(&defauts);
+    for (const int s : {SIGPIPE, SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&defauts, s);
+    posix_spawnattr_setsigmask(&attributs, &aucun);
+    posix_spawnattr_setsigdefault(&attributs, &defauts);
+    posix_spawnattr_setflags(&attributs, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const std::string programme = ProgrammeDeRendu();
+    char *arguments[] = {const_cast<char *>(programme.c_str()), const_cast<char *>(piece.c_str()),
+                         nullptr};
+    pid_t pid = 0;
+    if (programme.empty() ||
+        posix_spawn(&pid, programme.c_str(), &actions, &attributs, arguments, environ) != 0)
+        pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributs);
+    close(tube[1]);
+    if (pid == 0)
+        close(tube[0]);
+    else
+        *entree = tube[0];
+    return pid;
+}
 
 // The sound library's reports (ALSA's, which SDL loads) go nowhere: on a machine without a
 // sound card it prints eight English lines at each attempt, where the game says once, in
@@ -327,7 +352,7 @@ void TaisAlsa() {
     (void)fait;
 }
 
-// SDL2_mixer has one device for the whole process.
+// One device for the whole process, one owner.
 const void *proprietaire = nullptr;
 
 // A device that would not open is not asked again before this: each attempt without one costs
@@ -350,25 +375,23 @@ Identite IdentiteDe(const std::string &fichier) {
     return id;
 }
 
-// A piece of music loaded once a run, on a thread of its own: with a MIDI file, loading reads the
-// General MIDI bank (6 MB) into FluidSynth, a tenth of a second the window must not wait. Once
-// loaded it is played from there, as often as asked, while the file stays the same.
+// A piece of music loaded once a run, on a thread of its own: a MIDI piece is synthesised by
+// ivolane-rendu, which reads the General MIDI bank (6 MB) first, a tenth of a second the window
+// must not wait. Once loaded it is played from there, as often as asked, while the file stays
+// the same.
 struct Piece {
     Identite id;
     // SDL's own thread: SDL keeps data for each thread that calls it, and lets it go only at the
     // end of the threads it made.
     SDL_Thread *chargeur = nullptr;
-    // A MIDI piece, rendered by the game itself; otherwise SDL2_mixer's player, in `musique`.
-    std::unique_ptr<Rendu> rendu;
-    // The piece plays from the game's rendering (under the player's lock).
-    bool Rendue() const { return rendu && rendu->pret; }
-    // Under the player's lock, which every music call of SDL2_mixer also takes:
-    Mix_Music *musique = nullptr;
-    bool chargee = false;  // the loading is over, well or not
-    bool demandee = false; // to play, once loaded if it is not yet
+    Rendu rendu;
+    // Under the player's lock:
+    bool chargee = false;      // the loading is over, well or not
+    bool sansSynthese = false; // refused for want of FluidSynth or of ivolane-rendu
+    bool demandee = false;     // to play, once loaded if it is not yet
+    // The piece plays from its samples (under the player's lock).
+    bool Rendue() const { return rendu.pret; }
 };
-
-constexpr int CanalEffet = 0;
 
 bool EstMidi(const std::string &fichier) {
     char entete[4] = {};
@@ -424,15 +447,43 @@ struct AudioSdl::Etat {
     const FonctionsSdl *f = nullptr;
     bool ouvert = false;
     bool sousSysteme = false;
+    SDL_AudioDeviceID peripherique = 0;
     // SDL's audio is shut down after a device refused to open, or its hot-plug thread would look
     // for devices for as long as the game runs; on a thread of its own, as shutting it down waits
     // for that thread's tenth-of-a-second sleep. Waited for before SDL is called again.
     SDL_Thread *extinction = nullptr;
     std::optional<std::chrono::steady_clock::time_point> echec; // the last refusal
-    Mix_Chunk *effet = nullptr;
     std::shared_ptr<Piece> piece;
-    std::mutex verrou; // the piece's fields and the music calls, shared with its loader
+    std::mutex verrou; // the piece's fields, shared with its loader
     TPanneSon panne = TPanneSon::Aucune;
+    // Under the device's lock, read by its thread: the effect playing and how far, the piece
+    // the music plays from.
+    std::vector<Uint8> effet;
+    std::size_t effetJoue = 0;
+    Rendu *musique = nullptr;
+
+    // On the device's thread: the music, then the effect added to it, as SDL2_mixer mixed its
+    // music and its channel at full volume.
+    static void Melange(void *donnees, Uint8 *flux, int octets) {
+        auto &e = *static_cast<Etat *>(donnees);
+        std::memset(flux, 0, static_cast<std::size_t>(octets));
+        if (e.musique)
+            e.musique->Verse(flux, octets);
+        if (e.effetJoue < e.effet.size()) {
+            const std::size_t n =
+                std::min(static_cast<std::size_t>(octets), e.effet.size() - e.effetJoue);
+            e.f->MixAudioFormat(flux, e.effet.data() + e.effetJoue, FormatSortie,
+                                static_cast<Uint32>(n), SDL_MIX_MAXVOLUME);
+            e.effetJoue += n;
+        }
+    }
+
+    // What the device's thread reads, changed out of its way.
+    template <typename F> void SousLaSortie(F &&change) {
+        f->LockAudioDevice(peripherique);
+        change();
+        f->UnlockAudioDevice(peripherique);
+    }
 
     bool Ouvre() {
         panne = TPanneSon::Aucune;
@@ -461,20 +512,22 @@ struct AudioSdl::Etat {
         }
         sousSysteme = true;
         // No format change allowed: SDL converts, and what reaches the device is known.
-        if (f->OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        SDL_AudioSpec voulu{};
+        voulu.freq = Synthese::Frequence;
+        voulu.format = FormatSortie;
+        voulu.channels = CanauxSortie;
+        voulu.samples = 1024;
+        voulu.callback = &Etat::Melange;
+        voulu.userdata = this;
+        SDL_AudioSpec obtenu{};
+        peripherique = f->OpenAudioDevice(nullptr, 0, &voulu, &obtenu, 0);
+        if (peripherique == 0) {
             echec = maintenant;
             Eteins();
             return false;
         }
+        f->PauseAudioDevice(peripherique, 0);
         echec.reset();
-        // A bank the player names in SDL_SOUNDFONTS wins; SDL2_mixer reads it itself.
-        const char *choisie = std::getenv("SDL_SOUNDFONTS");
-        if (!choisie || !*choisie) {
-            const char *donnees = std::getenv("XDG_DATA_DIRS");
-            const std::string banque = BanqueDeSons(donnees ? donnees : "");
-            if (!banque.empty())
-                f->SetSoundFonts(banque.c_str());
-        }
         ouvert = true;
         proprietaire = this;
         panne = TPanneSon::Aucune;
@@ -501,11 +554,11 @@ struct AudioSdl::Etat {
     }
 
     void ArreteEffet() {
-        if (!effet)
-            return;
-        f->HaltChannel(CanalEffet);
-        f->FreeChunk(effet);
-        effet = nullptr;
+        std::vector<Uint8> fini;
+        SousLaSortie([&] {
+            fini.swap(effet);
+            effetJoue = 0;
+        });
     }
 
     // The piece stops; it stays loaded for the next time.
@@ -514,9 +567,7 @@ struct AudioSdl::Etat {
         if (!piece || !piece->demandee)
             return;
         if (piece->Rendue())
-            piece->rendu->etat.store(Rendu::Arretee);
-        else if (piece->musique)
-            f->HaltMusic();
+            piece->rendu.etat.store(Rendu::Arretee);
         piece->demandee = false;
     }
 
@@ -529,9 +580,7 @@ struct AudioSdl::Etat {
         LaissePiece();
         piece = std::make_shared<Piece>();
         piece->id = id;
-        if (EstMidi(fichier) && Fluid())
-            piece->rendu = std::make_unique<Rendu>();
-        auto chargement = std::make_unique<Chargement>(Chargement{piece, f, &verrou});
+        auto chargement = std::make_unique<Chargement>(Chargement{piece, this});
         piece->chargeur = f->CreateThread(&Chargement::Charge, "ivolane-musique", chargement.get());
         if (piece->chargeur)
             chargement.release(); // the thread's now
@@ -543,41 +592,69 @@ struct AudioSdl::Etat {
     // What the loading thread is handed, and its work.
     struct Chargement {
         std::shared_ptr<Piece> piece;
-        const FonctionsSdl *f;
-        std::mutex *verrou;
+        Etat *etat;
 
         static int Charge(void *donnees) {
             const std::unique_ptr<Chargement> c(static_cast<Chargement *>(donnees));
             Piece &p = *c->piece;
-            if (p.rendu) {
-                Rendu &r = *p.rendu;
-                const bool pret = r.Prepare(*Fluid(), p.id.chemin);
-                {
-                    const std::lock_guard garde(*c->verrou);
-                    p.chargee = true;
-                    r.pret = pret;
-                    if (pret) {
-                        c->f->HookMusic(&Rendu::Verse, &r);
-                        if (p.demandee)
-                            r.etat.store(Rendu::Demandee);
-                    } else {
-                        p.demandee = false;
-                    }
+            Rendu &r = p.rendu;
+            const std::string &chemin = p.id.chemin;
+            int synthese = -1;
+            std::optional<std::vector<Uint8>> onde;
+            bool pret = false;
+            bool sansSynthese = false;
+            if (EstMidi(chemin)) {
+                const pid_t pid = LanceLaSynthese(chemin, &synthese);
+                r.synthetiseur.store(pid);
+                if (r.abandon.load() && pid > 0)
+                    kill(pid, SIGTERM);
+                char signe = 0;
+                pret = pid > 0 && Rendu::LisTout(synthese, &signe, 1) && signe == Synthese::Pret;
+                if (!pret && synthese >= 0) {
+                    close(synthese); // whatever it would write next finds no reader
+                    synthese = -1;
                 }
-                if (pret)
-                    r.Rends(*Fluid());
-                else
-                    r.Laisse(*Fluid());
-                return 0;
+                sansSynthese = pid == 0 || (!pret && Attends(r) == Synthese::SansFluidSynth);
+            } else {
+                onde = OndeDe(*c->etat->f, chemin);
+                pret = onde.has_value();
             }
-            Mix_Music *m = c->f->LoadMUS(p.id.chemin.c_str());
-            const std::lock_guard garde(*c->verrou);
-            p.musique = m;
-            p.chargee = true;
-            // Asked for meanwhile: it starts as soon as it can.
-            if (m && p.demandee && c->f->PlayMusic(m, 1) != 0)
-                p.demandee = false;
+            if (pret)
+                r.fichier = FichierInvisible(std::filesystem::path(chemin).parent_path());
+            {
+                const std::lock_guard garde(c->etat->verrou);
+                p.chargee = true;
+                p.sansSynthese = sansSynthese;
+                r.pret = pret;
+                // Refused, a piece asked for has ended at once: the next throw asks again, and
+                // learns why.
+                if (pret) {
+                    c->etat->SousLaSortie([&] { c->etat->musique = &r; });
+                    if (p.demandee)
+                        r.etat.store(Rendu::Demandee);
+                }
+            }
+            if (pret && onde)
+                r.RecoisLOnde(*onde);
+            else if (pret)
+                r.RecoisLaSynthese(synthese);
+            r.complet.store(true);
+            if (synthese >= 0)
+                close(synthese); // ivolane-rendu, stopped midway, ends at its next block
+            Attends(r);
             return 0;
+        }
+
+        // ivolane-rendu's end, once: its exit status, or -1.
+        static int Attends(Rendu &r) {
+            const pid_t pid = r.synthetiseur.exchange(0);
+            int statut = 0;
+            if (pid <= 0)
+                return -1;
+            while (waitpid(pid, &statut, 0) < 0)
+                if (errno != EINTR)
+                    return -1;
+            return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
         }
     };
 
@@ -585,19 +662,17 @@ struct AudioSdl::Etat {
     void LaissePiece() {
         if (!piece)
             return;
-        if (piece->rendu)
-            piece->rendu->abandon.store(true);
+        piece->rendu.abandon.store(true);
+        if (const pid_t pid = piece->rendu.synthetiseur.load(); pid > 0)
+            kill(pid, SIGTERM);
         if (piece->chargeur)
             f->WaitThread(piece->chargeur, nullptr);
         piece->chargeur = nullptr;
-        // Back to SDL2_mixer's own player before the piece goes: the device's thread is then out
-        // of the piece for good.
-        if (piece->rendu)
-            f->HookMusic(nullptr, nullptr);
-        if (piece->musique) {
-            f->HaltMusic();
-            f->FreeMusic(piece->musique);
-        }
+        // The device's thread out of the piece for good before it goes.
+        SousLaSortie([&] {
+            if (musique == &piece->rendu)
+                musique = nullptr;
+        });
         piece.reset();
     }
 
@@ -605,9 +680,7 @@ struct AudioSdl::Etat {
         const std::lock_guard garde(verrou);
         if (!piece || !piece->demandee || !piece->chargee)
             return false;
-        if (piece->Rendue())
-            return piece->rendu->etat.load() == Rendu::Finie;
-        return !piece->musique || !f->PlayingMusic();
+        return !piece->Rendue() || piece->rendu.etat.load() == Rendu::Finie;
     }
 
     bool MusiqueEnCours() {
@@ -616,11 +689,8 @@ struct AudioSdl::Etat {
             return false;
         if (!piece->chargee)
             return true;
-        if (piece->Rendue()) {
-            const int e = piece->rendu->etat.load();
-            return e == Rendu::Demandee || e == Rendu::EnCours;
-        }
-        return piece->musique && f->PlayingMusic();
+        const int e = piece->rendu.etat.load();
+        return piece->Rendue() && (e == Rendu::Demandee || e == Rendu::EnCours);
     }
 
     void Ferme() {
@@ -634,9 +704,11 @@ struct AudioSdl::Etat {
             echec.reset();
             return;
         }
-        ArreteEffet();
-        f->CloseAudio();
-        f->Quit();
+        f->CloseAudioDevice(peripherique);
+        peripherique = 0;
+        effet.clear();
+        effetJoue = 0;
+        musique = nullptr;
         f->QuitSubSystem(SDL_INIT_AUDIO);
         ouvert = false;
         sousSysteme = false;
@@ -656,16 +728,15 @@ bool AudioSdl::JoueEffet(const std::string &fichier) {
     if (!etat_->Ouvre())
         return false;
     etat_->ArreteEffet();
-    etat_->effet = etat_->f->LoadWAV(fichier.c_str());
-    if (!etat_->effet) {
+    std::optional<std::vector<Uint8>> onde = OndeDe(*etat_->f, fichier);
+    if (!onde) {
         etat_->panne = PanneDuFichier(fichier);
         return false;
     }
-    if (etat_->f->PlayChannel(CanalEffet, etat_->effet, 0) < 0) {
-        etat_->ArreteEffet();
-        etat_->panne = PanneDuFichier(fichier);
-        return false;
-    }
+    etat_->SousLaSortie([&] {
+        etat_->effet = std::move(*onde);
+        etat_->effetJoue = 0;
+    });
     return true;
 }
 
@@ -691,20 +762,17 @@ bool AudioSdl::JoueMusique(const std::string &fichier) {
     const std::shared_ptr<Piece> piece = etat_->PieceDe(fichier);
     const std::lock_guard garde(etat_->verrou);
     // Refused once, the same file is refused again without being read.
-    if (piece->chargee && !piece->musique && !piece->Rendue()) {
-        etat_->panne = PanneDuFichier(fichier);
+    if (piece->chargee && !piece->Rendue()) {
+        etat_->panne = piece->sansSynthese ? TPanneSon::SansSynthese : PanneDuFichier(fichier);
         return false;
     }
     // Once through: the end of the piece is what the game waits for. Still loading, it
     // starts once loaded, a moment later.
-    if (piece->chargee && piece->Rendue()) {
+    if (piece->chargee) {
         // Pages the system took back meanwhile are read again ahead of the device.
-        if (piece->rendu->fichier >= 0)
-            posix_fadvise(piece->rendu->fichier, 0, 0, POSIX_FADV_WILLNEED);
-        piece->rendu->etat.store(Rendu::Demandee);
-    } else if (piece->chargee && etat_->f->PlayMusic(piece->musique, 1) != 0) {
-        etat_->panne = PanneDuFichier(fichier);
-        return false;
+        if (piece->rendu.fichier >= 0)
+            posix_fadvise(piece->rendu.fichier, 0, 0, POSIX_FADV_WILLNEED);
+        piece->rendu.etat.store(Rendu::Demandee);
     }
     piece->demandee = true;
     return true;
@@ -744,3 +812,5 @@ void PrepareLecteurs(const std::vector<std::string> &fichiers) {
 }
 
 TPanneSon AudioSdl::DernierePanne() const { return etat_->panne; }
+
+void ChoisirRendu(const std::string &programme) { RenduChoisi() = programme; }

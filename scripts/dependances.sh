@@ -7,7 +7,7 @@ PAQUETS=(
     # build
     g++ cmake ninja-build pkg-config
     # the windows and the sound
-    qt6-base-dev qt6-wayland libsdl2-mixer-dev libpng-dev timgm6mb-soundfont fonts-dejavu-core
+    qt6-base-dev qt6-wayland libsdl2-dev libfluidsynth3 libpng-dev timgm6mb-soundfont fonts-dejavu-core
     fonts-urw-base35
     # the languages: lrelease builds the game's translations, Qt's own come from Debian
     qt6-l10n-tools qt6-translations-l10n

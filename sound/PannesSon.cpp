@@ -7,7 +7,8 @@ namespace {
 
 // The Debian packages that bring what is missing.
 constexpr const char *PaquetBanque = "timgm6mb-soundfont";
-constexpr const char *PaquetMixer = "libsdl2-mixer-2.0-0";
+constexpr const char *PaquetSdl = "libsdl2-2.0-0";
+constexpr const char *PaquetFluidSynth = "libfluidsynth3";
 
 // The file, the folder and the package go in as they are, whatever they hold.
 std::string Traduit(const char *texte, const std::string &a = {}, const std::string &b = {}) {
@@ -43,10 +44,14 @@ std::string LignePanneSon(TPanneSon panne, const std::string &fichier, const std
                                                       "jouer %1 ; installez le paquet %2."),
                        fichier, PaquetBanque);
     case TPanneSon::SansBibliotheque:
-        return Traduit(QT_TRANSLATE_NOOP("PannesSon", "Ivolane : SDL2_mixer est introuvable ; "
+        return Traduit(QT_TRANSLATE_NOOP("PannesSon", "Ivolane : SDL2 est introuvable ; "
                                                       "installez le paquet %1 pour entendre le "
                                                       "jeu."),
-                       PaquetMixer);
+                       PaquetSdl);
+    case TPanneSon::SansSynthese:
+        return Traduit(QT_TRANSLATE_NOOP("PannesSon", "Ivolane : FluidSynth est introuvable pour "
+                                                      "jouer %1 ; installez le paquet %2."),
+                       fichier, PaquetFluidSynth);
     }
     return {};
 }
@@ -65,7 +70,10 @@ std::string TextePanneSon(TPanneSon panne, const std::string &fichier) {
         return Traduit(QT_TRANSLATE_NOOP("PannesSon", "Musique muette : installez %1"),
                        PaquetBanque);
     case TPanneSon::SansBibliotheque:
-        return Traduit(QT_TRANSLATE_NOOP("PannesSon", "Jeu muet : installez %1"), PaquetMixer);
+        return Traduit(QT_TRANSLATE_NOOP("PannesSon", "Jeu muet : installez %1"), PaquetSdl);
+    case TPanneSon::SansSynthese:
+        return Traduit(QT_TRANSLATE_NOOP("PannesSon", "Musique muette : installez %1"),
+                       PaquetFluidSynth);
     }
     return {};
 }

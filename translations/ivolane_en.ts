@@ -311,8 +311,8 @@
         <translation>Ivolane: no General MIDI bank to play %1; install the package %2.</translation>
     </message>
     <message>
-        <source>Ivolane : SDL2_mixer est introuvable ; installez le paquet %1 pour entendre le jeu.</source>
-        <translation>Ivolane: SDL2_mixer is missing; install the package %1 to hear the game.</translation>
+        <source>Ivolane : SDL2 est introuvable ; installez le paquet %1 pour entendre le jeu.</source>
+        <translation>Ivolane: SDL2 is missing; install the package %1 to hear the game.</translation>
     </message>
     <message>
         <source>%1 introuvable</source>
@@ -333,6 +333,10 @@
     <message>
         <source>Jeu muet : installez %1</source>
         <translation>Game silent: install %1</translation>
+    </message>
+    <message>
+        <source>Ivolane : FluidSynth est introuvable pour jouer %1 ; installez le paquet %2.</source>
+        <translation>Ivolane: FluidSynth is missing to play %1; install the package %2.</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-// While it lives, Audio() is real SDL2_mixer playing into a raw file (signed 16-bit stereo,
-// as the players open the device) instead of a sound card: a test plays, lets real time
+// While it lives, Audio() is the real players, over SDL2, playing into a raw file (signed 16-bit
+// stereo, as the players open the device) instead of a sound card: a test plays, lets real time
 // pass (the driver writes at the pace of a real device), then reads the energy of what was
 // written. One at a time: the players own the one device.
 class SortieDisque {
@@ -29,11 +29,13 @@ class SortieDisque {
         fichier_ = dossier_ + "/sortie.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", fichier_.c_str(), 1);
+        ChoisirRendu(IVOLANE_RENDU);
         ChoisirAudio(&audio_);
     }
     ~SortieDisque() {
         ChoisirAudio(nullptr);
         audio_.Ferme();
+        ChoisirRendu({});
         unsetenv("SDL_AUDIODRIVER");
         unsetenv("SDL_DISKAUDIOFILE");
         std::error_code e;

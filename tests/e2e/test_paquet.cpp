@@ -56,10 +56,11 @@ TEST_F(PaquetDebian, DitCeQuIlEstEtCeDontIlABesoin) {
     for (const char *bibliotheque : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
         EXPECT_TRUE(depend.contains(QLatin1String(bibliotheque))) << qPrintable(depend);
     // Loaded at the first sound, or read by it: without them the game plays silent.
-    EXPECT_FALSE(depend.contains(QLatin1String("sdl2-mixer"))) << qPrintable(depend);
+    for (const char *son : {"libsdl2", "fluidsynth"})
+        EXPECT_FALSE(depend.contains(QLatin1String(son))) << qPrintable(depend);
     const QString recommande = Champ("Recommends");
     for (const char *paquet :
-         {"libsdl2-mixer-2.0-0", "timgm6mb-soundfont", "qt6-translations-l10n"})
+         {"libsdl2-2.0-0", "libfluidsynth3", "timgm6mb-soundfont", "qt6-translations-l10n"})
         EXPECT_TRUE(recommande.contains(QLatin1String(paquet))) << qPrintable(recommande);
 
     const QString contenu = Sortie(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
@@ -67,6 +68,7 @@ TEST_F(PaquetDebian, DitCeQuIlEstEtCeDontIlABesoin) {
              "./usr/games/ivolane",
              "./usr/libexec/ivolane/ivolane",
              "./usr/libexec/ivolane/ivolane-alerte",
+             "./usr/libexec/ivolane/ivolane-rendu",
              "./usr/libexec/ivolane/corvane.exe",
              "./usr/share/ivolane/ivolane.wav",
              "./usr/share/ivolane/ivolane.mid",

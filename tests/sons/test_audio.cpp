@@ -1,4 +1,4 @@
-// The sound form over real SDL2_mixer, heard through SDL's disk driver: what reaches the
+// The sound form over the real players, heard through SDL's disk driver: what reaches the
 // device, when the device opens, and where the MIDI bank is found.
 #include "Audio.h"
 #include "Bruits.h"
@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,16 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path Sons = IVOLANE_SONS;
 
-bool SdlMixerCharge() {
+// This process maps a library whose file name contains `nom`.
+bool Charge(const char *nom) {
     std::ifstream cartes("/proc/self/maps");
     std::string ligne;
     while (std::getline(cartes, ligne))
-        if (ligne.find("libSDL2_mixer") != std::string::npos)
+        if (ligne.find(nom) != std::string::npos)
             return true;
     return false;
 }
+bool SdlCharge() { return Charge("libSDL2-2.0.so"); }
 
 class SonEntendu : public ::testing::Test {
   protected:
@@ -71,9 +74,9 @@ class SonEntendu : public ::testing::Test {
     TEtatJeu Jeu;
 };
 
-// Start-up makes the sound form; only a sound opens the device (and loads SDL2_mixer).
+// Start-up makes the sound form; only a sound opens the device (and loads SDL2).
 TEST_F(SonEntendu, LaSortieNOuvreQuAuPremierSon) {
-    const bool dejaCharge = SdlMixerCharge();
+    const bool dejaCharge = SdlCharge();
     SortieDisque sortie;
     Tbruitage forme(nullptr, Jeu.MusiqueArretee);
     // What a throw calls whatever the options: none of it opens anything.
@@ -82,27 +85,27 @@ TEST_F(SonEntendu, LaSortieNOuvreQuAuPremierSon) {
     forme.Arrete2();
     EXPECT_FALSE(fs::exists(sortie.Fichier())) << "the device was opened";
     if (!dejaCharge) {
-        EXPECT_FALSE(SdlMixerCharge()) << "SDL2_mixer loaded before any sound";
+        EXPECT_FALSE(SdlCharge()) << "SDL2 loaded before any sound";
     }
 
     EXPECT_TRUE(Audio().SortieDisponible());
     EXPECT_TRUE(fs::exists(sortie.Fichier()));
-    EXPECT_TRUE(SdlMixerCharge());
+    EXPECT_TRUE(SdlCharge());
 }
 
-// A game with nothing to play never maps SDL2_mixer and its forty libraries: an option off, or
-// its file missing. The first file there is mapped, off the caller's thread.
+// A game with nothing to play never maps SDL2 and its twenty libraries: an option off, or its
+// file missing. The first file there is mapped, off the caller's thread.
 TEST_F(SonEntendu, LesLecteursNeSeChargentQuAvecUnFichierAJouer) {
-    if (SdlMixerCharge())
-        GTEST_SKIP() << "SDL2_mixer already mapped by an earlier test of this process";
+    if (SdlCharge())
+        GTEST_SKIP() << "SDL2 already mapped by an earlier test of this process";
     Copie(Sons / "ivolane.mid", "ivolane.mid");
     PrepareLecteurs({"ivolane.wav", ""}); // the noise missing, the music off
     SortieDisque::Laisse(300);
-    EXPECT_FALSE(SdlMixerCharge());
+    EXPECT_FALSE(SdlCharge());
     PrepareLecteurs({"ivolane.wav", "ivolane.mid"});
-    for (int t = 0; t < 5000 && !SdlMixerCharge(); t += 20)
+    for (int t = 0; t < 5000 && !SdlCharge(); t += 20)
         SortieDisque::Laisse(20);
-    EXPECT_TRUE(SdlMixerCharge());
+    EXPECT_TRUE(SdlCharge());
 }
 
 // The throw's noise reaches the device; a missing or damaged file gives silence, and the
@@ -161,6 +164,7 @@ TEST_F(SonEntendu, ArreteCoupeLeCliquetis) {
     EXPECT_LT(dernier, coupe + 2 * 2048) << "still sounding after Arrete";
 }
 
+// FluidSynth plays it in a process of its own: its libraries and its bank are never this one's.
 TEST_F(SonEntendu, LAirMidiSonneParFluidSynthAvecLaBanqueDuSysteme) {
     Copie(Sons / "ivolane.mid", "ivolane.mid");
     SortieDisque sortie;
@@ -176,6 +180,8 @@ TEST_F(SonEntendu, LAirMidiSonneParFluidSynthAvecLaBanqueDuSysteme) {
     forme.Arrete2();
     EXPECT_FALSE(Audio().MusiqueEnCours());
     EXPECT_GT(sortie.Energie(), 100.0);
+    EXPECT_FALSE(Charge("libfluidsynth"));
+    EXPECT_FALSE(Charge("libSDL2_mixer"));
 }
 
 // The piece is loaded once: stopped and asked for again, it starts again from its top at once,
@@ -266,7 +272,7 @@ TEST_F(SonEntendu, LAirRenduSurDisqueOuEnMemoireSonnePareil) {
     EXPECT_TRUE(surDisque == enMemoire) << "the piece sounds otherwise from the disk";
 }
 
-// Any file the music player reads will do: a piece of 0.6 s shows the end being noticed by
+// A wave file will do as well as a MIDI piece: one of 0.6 s shows the end being noticed by
 // the next throw and the music starting again from the top.
 TEST_F(SonEntendu, LaMusiqueFinieRepartAuLancerSuivant) {
     Copie(Sons / "ivolane.wav", "court.wav");
@@ -301,6 +307,71 @@ TEST_F(SonEntendu, UneMusiqueAbimeeSeTaitEtEstReessayee) {
     forme.Test2();
     EXPECT_TRUE(Jeu.MusiqueArretee) << "the music would stay off for good";
     EXPECT_LT(sortie.Energie(), SortieDisque::Silence);
+}
+
+// The processes this one started and has not waited for: ended or not, they are its children.
+int Enfants() {
+    int n = 0;
+    std::error_code e;
+    for (const auto &p : fs::directory_iterator("/proc", e)) {
+        std::ifstream f(p.path() / "stat");
+        std::string ligne;
+        std::getline(f, ligne);
+        const std::size_t fin = ligne.rfind(')');
+        if (fin == std::string::npos)
+            continue;
+        std::istringstream champs(ligne.substr(fin + 2));
+        std::string etat;
+        pid_t parent = 0;
+        champs >> etat >> parent;
+        n += parent == getpid();
+    }
+    return n;
+}
+
+// The synthesiser goes with the piece, ended or let go midway: no process left behind, no
+// zombie.
+TEST_F(SonEntendu, LeSynthetiseurNeSurvitPasALaPiece) {
+    Copie(Sons / "ivolane.mid", "ivolane.mid");
+    for (const int ms : {100, 4000}) {
+        SCOPED_TRACE(ms);
+        SortieDisque sortie;
+        Tbruitage forme(nullptr, Jeu.MusiqueArretee);
+        ASSERT_TRUE(Audio().SortieDisponible());
+        forme.Envoi2("ivolane.mid");
+        SortieDisque::Laisse(ms);
+        forme.Arrete2();
+        sortie.Energie(); // lets the piece go
+        EXPECT_EQ(Enfants(), 0);
+    }
+}
+
+// No synthesiser to start, or none that takes the piece: silence, the cause named at the next
+// throw, and the throw goes on.
+TEST_F(SonEntendu, SansSynthetiseurLaMusiqueSeTaitEtDitPourquoi) {
+    Copie(Sons / "ivolane.mid", "ivolane.mid");
+    const struct {
+        const char *programme;
+        TPanneSon panne;
+    } cas[] = {
+        {"/nulle/part/ivolane-rendu", TPanneSon::SansSynthese},
+        {"/bin/false", TPanneSon::FichierRefuse}, // it refused the piece
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.programme);
+        SortieDisque sortie;
+        ChoisirRendu(c.programme);
+        Tbruitage forme(nullptr, Jeu.MusiqueArretee);
+        ASSERT_TRUE(Audio().SortieDisponible());
+        forme.Envoi2("ivolane.mid");
+        ASSERT_TRUE(AttendFin(5000));
+        forme.Test2();
+        EXPECT_TRUE(Jeu.MusiqueArretee);
+        forme.Envoi2("ivolane.mid");
+        EXPECT_EQ(forme.PanneMusique, c.panne);
+        EXPECT_FALSE(Audio().MusiqueEnCours());
+        EXPECT_LT(sortie.Energie(), SortieDisque::Silence);
+    }
 }
 
 // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and the game could
@@ -361,10 +432,8 @@ TEST_F(SonEntendu, SansBanqueGeneralMidiLaMusiqueSeTaitEtNommeLePaquet) {
     Copie(Sons / "ivolane.mid", "ivolane.mid");
     Copie(Sons / "ivolane.wav", "ivolane.wav");
     if (fs::exists("/usr/share/sounds/sf2/FluidR3_GM.sf2"))
-        GTEST_SKIP() << "SDL2_mixer's own default bank is installed";
+        GTEST_SKIP() << "the last bank the synthesis tries (FluidR3_GM) is installed";
     const VariableTemporaire donnees("XDG_DATA_DIRS", "/nulle/part");
-    // SDL2_mixer's other synthesiser, which would look for its own instruments
-    const VariableTemporaire timidity("TIMIDITY_CFG", "/nulle/part/timidity.cfg");
     for (const char *banques : {"/nulle/part/banque.sf2", ""}) {
         SCOPED_TRACE(banques);
         const VariableTemporaire nommees("SDL_SOUNDFONTS", banques);
@@ -421,7 +490,7 @@ TEST(SortieAbsente, RienNeCherchePlusDePeripheriqueApresUnRefus) {
     ChoisirAudio(&lecteurs);
     EXPECT_FALSE(lecteurs.SortieDisponible());
     if (lecteurs.DernierePanne() == TPanneSon::SansBibliotheque)
-        GTEST_SKIP() << "no SDL2_mixer";
+        GTEST_SKIP() << "no SDL2";
     int fils = FilsDeRechercheDePeripheriques();
     for (int t = 0; t < 3000 && fils > 0; t += 20) {
         SortieDisque::Laisse(20);

@@ -286,9 +286,13 @@ TEST(PannesSon, ChaqueCauseASesMotsEnFrancais) {
          "timgm6mb-soundfont.",
          "Musique muette : installez timgm6mb-soundfont"},
         {TPanneSon::SansBibliotheque, "",
-         "Ivolane : SDL2_mixer est introuvable ; installez le paquet libsdl2-mixer-2.0-0 pour "
+         "Ivolane : SDL2 est introuvable ; installez le paquet libsdl2-2.0-0 pour "
          "entendre le jeu.",
-         "Jeu muet : installez libsdl2-mixer-2.0-0"},
+         "Jeu muet : installez libsdl2-2.0-0"},
+        {TPanneSon::SansSynthese, "ivolane.mid",
+         "Ivolane : FluidSynth est introuvable pour jouer ivolane.mid ; installez le paquet "
+         "libfluidsynth3.",
+         "Musique muette : installez libfluidsynth3"},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.ligne);
@@ -337,15 +341,15 @@ TEST_F(Bruitage, ChaqueCauseDeSilenceEstDiteUneFoisEtMontreeJusquAuRetourDuSon) 
          "Aucune sortie audio",
          {"Ivolane : aucune sortie audio ne s'ouvre (pas de carte son, ou elle est occupée) ; "
           "le jeu reste muet."}},
-        {"no SDL2_mixer",
+        {"no SDL2",
          [](AudioFactice &a) {
              a.sortie = false;
              a.panneSortie = TPanneSon::SansBibliotheque;
          },
          true,
          true,
-         "Jeu muet : installez libsdl2-mixer-2.0-0",
-         {"Ivolane : SDL2_mixer est introuvable ; installez le paquet libsdl2-mixer-2.0-0 pour "
+         "Jeu muet : installez libsdl2-2.0-0",
+         {"Ivolane : SDL2 est introuvable ; installez le paquet libsdl2-2.0-0 pour "
           "entendre le jeu."}},
         {"no MIDI bank",
          [](AudioFactice &a) { a.banque = false; },

@@ -684,7 +684,7 @@ TEST_F(Lancer, RangerLesDesLesMetEnFormationAPlatEtVideLesCases) {
             ASSERT_EQ(vue.pixelColor(x, y), Vert) << x << "," << y;
 }
 
-// With real SDL2_mixer writing to a file and the real clock: the throw is heard with the
+// With the real players writing to a file and the real clock: the throw is heard with the
 // sounds on, and not with them off or without its file.
 TEST_F(Lancer, UnLancerSonoreEcritDuSonLesAutresDuSilence) {
     struct Cas {

@@ -20,7 +20,8 @@
 //       question still unanswered at the end counting its age.
 //   ivolane-mesure-image processeur PID
 //       prints the CPU time of process PID in nanoseconds, all its threads, those already ended
-//       included (the kernel's process clock; /proc's clock ticks are ten times coarser).
+//       included (the kernel's process clock; /proc's clock ticks are ten times coarser), and its
+//       children that it has waited for (the music's synthesiser), to the tick.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -33,12 +34,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <unordered_set>
 #include <vector>
 
 #include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -256,6 +261,27 @@ int Sourd(Display *d, Window w, double secondes) {
     return 0;
 }
 
+// The CPU time of the children process `pid` has waited for, in nanoseconds (/proc's cutime and
+// cstime, after the command's parenthesised name).
+long long TempsDesEnfants(const char *pid) {
+    std::ifstream f(std::string("/proc/") + pid + "/stat");
+    const std::string ligne{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const std::size_t fin = ligne.rfind(')');
+    if (fin == std::string::npos)
+        return 0;
+    std::istringstream champs(ligne.substr(fin + 2));
+    std::string champ;
+    long long utilisateur = 0, systeme = 0;
+    // state is field 3; cutime and cstime are 16 and 17
+    for (int n = 3; n <= 17 && champs >> champ; ++n) {
+        if (n == 16)
+            utilisateur = std::atoll(champ.c_str());
+        if (n == 17)
+            systeme = std::atoll(champ.c_str());
+    }
+    return (utilisateur + systeme) * (1000000000LL / sysconf(_SC_CLK_TCK));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -267,7 +293,8 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "Processus %s introuvable.\n", argv[2]);
             return 1;
         }
-        std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec);
+        std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000 + t.tv_nsec +
+                                  TempsDesEnfants(argv[2]));
         return 0;
     }
     Display *d = XOpenDisplay(nullptr);

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -53,11 +55,18 @@ Horloge::time_point PremierSon(const std::string &fichier, std::uintmax_t depuis
     return Horloge::now();
 }
 
-// CPU time of the whole process, every thread, in ms.
+// CPU time of the whole process, every thread, in ms, and of the children it has waited for:
+// the music's synthesiser, which ends once the piece is rendered.
 double ProcesseurMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    rusage enfants{};
+    getrusage(RUSAGE_CHILDREN, &enfants);
+    const auto EnMs = [](const timeval &v) {
+        return static_cast<double>(v.tv_sec) * 1e3 + static_cast<double>(v.tv_usec) / 1e3;
+    };
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6 +
+           EnMs(enfants.ru_utime) + EnMs(enfants.ru_stime);
 }
 
 long ResidentKo() {
@@ -90,14 +99,14 @@ int main(int argc, char **argv) {
         bool musiqueArretee = true;
         Tbruitage forme(nullptr, musiqueArretee);
 
-        // The first throw: SDL2_mixer is loaded and the device opened on the way.
+        // The first throw: SDL2 is loaded and the device opened on the way.
         const auto t0 = Horloge::now();
         Audio().SortieDisponible();
         const auto t1 = Horloge::now();
         forme.Envoi("ivolane.wav");
         const auto t2 = PremierSon(sortie.Fichier(), 0);
         std::printf("Premier lancer, de l'ouverture au premier son : %.1f ms "
-                    "(chargement de SDL2_mixer et ouverture de la sortie : %.1f ms)\n",
+                    "(chargement de SDL2 et ouverture de la sortie : %.1f ms)\n",
                     Ms(t0, t2), Ms(t0, t1));
 
         std::vector<double> effet;

@@ -23,7 +23,7 @@ par_groupe() {
         if (n == "[heap]") return "heap (the main thread'"'"'s malloc)"
         if (n ~ /libSDL2_mixer|libmodplug/)
             return "SDL2_mixer"
-        if (n ~ /libfluidsynth|libinstpatch|libjack|libreadline|libdb-|libgomp/)
+        if (n ~ /libfluidsynth|libinstpatch|libjack|libreadline|libdb-/)
             return "FluidSynth and its own libraries"
         if (n ~ /libsndfile|libFLAC|libvorbis|libogg|libopus|libmpg123|libmp3lame/)
             return "libsndfile and its codecs (PulseAudio'"'"'s client needs them)"

@@ -8,15 +8,14 @@
 #include "Audio.h"
 #include "Synthese.h"
 
-#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 namespace {
 
@@ -66,26 +65,14 @@ std::vector<std::string> Banques() {
     return {banque.empty() ? BanqueParDefautDuMixer : banque};
 }
 
-bool EcritTout(const void *donnees, std::size_t octets) {
-    const auto *p = static_cast<const char *>(donnees);
-    while (octets > 0) {
-        const ssize_t k = write(STDOUT_FILENO, p, octets);
-        if (k < 0 && errno == EINTR)
-            continue;
-        if (k <= 0)
-            return false;
-        p += k;
-        octets -= static_cast<std::size_t>(k);
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
     FonctionsFluid fl;
     if (argc != 2)
         return 1;
+    // Each block goes to the game as soon as it is made; stdio sees to the short writes.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     if (!ChargeFluid(fl))
         return Synthese::SansFluidSynth;
     void *reglages = fl.NouveauxReglages();
@@ -102,12 +89,12 @@ int main(int argc, char **argv) {
     fl.Gain(synthe, 1.2f);
     void *lecteur = fl.NouveauLecteur(synthe);
     if (!banque || !lecteur || fl.AjoutePiece(lecteur, argv[1]) != 0 || fl.Joue(lecteur) != 0 ||
-        !EcritTout(&Synthese::Pret, 1))
+        std::fputc(Synthese::Pret, stdout) == EOF)
         return 1;
     const auto bloc = std::make_unique<std::int16_t[]>(2 * Synthese::Trames);
     for (std::size_t b = 0; b < Synthese::BlocsMax && fl.Statut(lecteur) == FluidJoue; ++b) {
         fl.Ecrit(synthe, static_cast<int>(Synthese::Trames), bloc.get(), 0, 2, bloc.get(), 1, 2);
-        if (!EcritTout(bloc.get(), Synthese::OctetsParBloc))
+        if (std::fwrite(bloc.get(), 1, Synthese::OctetsParBloc, stdout) != Synthese::OctetsParBloc)
             return 0; // the game let the piece go
     }
     // FluidSynth is not let go: the process ends.

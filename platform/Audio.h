@@ -30,8 +30,8 @@ class IAudio {
     virtual bool JoueEffet(const std::string &fichier) = 0;
     // Stops the effect and lets its file go; nothing when none is open.
     virtual void ArreteEffet() = 0;
-    // Plays the piece once from its start (MIDI, or any file the media layer reads), closing
-    // the piece still open first; false when it could not be played.
+    // Plays the piece once from its start (a MIDI or a wave file), closing the piece still open
+    // first; false when it could not be played.
     virtual bool JoueMusique(const std::string &fichier) = 0;
     // Stops the piece: it is then neither playing nor ended.
     virtual void ArreteMusique() = 0;

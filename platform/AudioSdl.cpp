@@ -381,6 +381,7 @@ Identite IdentiteDe(const std::string &fichier) {
 // the same.
 struct Piece {
     Identite id;
+    bool midi = false; // else a wave file
     // SDL's own thread: SDL keeps data for each thread that calls it, and lets it go only at the
     // end of the threads it made.
     SDL_Thread *chargeur = nullptr;
@@ -571,15 +572,16 @@ struct AudioSdl::Etat {
         piece->demandee = false;
     }
 
-    // The piece of `fichier`, loading or loaded; a new one when there is none or the file has
-    // changed since.
-    std::shared_ptr<Piece> PieceDe(const std::string &fichier) {
+    // The piece of `fichier` (`midi`: EstMidi's answer), loading or loaded; a new one when there
+    // is none or the file has changed since.
+    std::shared_ptr<Piece> PieceDe(const std::string &fichier, bool midi) {
         const Identite id = IdentiteDe(fichier);
         if (piece && piece->id == id)
             return piece;
         LaissePiece();
         piece = std::make_shared<Piece>();
         piece->id = id;
+        piece->midi = midi;
         auto chargement = std::make_unique<Chargement>(Chargement{piece, this});
         piece->chargeur = f->CreateThread(&Chargement::Charge, "ivolane-musique", chargement.get());
         if (piece->chargeur)
@@ -603,7 +605,7 @@ struct AudioSdl::Etat {
             std::optional<std::vector<Uint8>> onde;
             bool pret = false;
             bool sansSynthese = false;
-            if (EstMidi(chemin)) {
+            if (p.midi) {
                 const pid_t pid = LanceLaSynthese(chemin, &synthese);
                 r.synthetiseur.store(pid);
                 if (r.abandon.load() && pid > 0)
@@ -751,15 +753,16 @@ bool AudioSdl::JoueMusique(const std::string &fichier) {
     etat_->ArreteMusique();
     // Without any bank FluidSynth still takes a MIDI piece, and plays it in silence: it is not
     // started, so that the player can learn why nothing is heard.
-    if (EstMidi(fichier) && !BanqueDuSysteme()) {
+    const bool midi = EstMidi(fichier);
+    if (midi && !BanqueDuSysteme()) {
         etat_->panne = TPanneSon::SansBanque;
         return false;
     }
-    if (EstMidi(fichier) && !MidiEntier(fichier)) {
+    if (midi && !MidiEntier(fichier)) {
         etat_->panne = TPanneSon::FichierRefuse;
         return false;
     }
-    const std::shared_ptr<Piece> piece = etat_->PieceDe(fichier);
+    const std::shared_ptr<Piece> piece = etat_->PieceDe(fichier, midi);
     const std::lock_guard garde(etat_->verrou);
     // Refused once, the same file is refused again without being read.
     if (piece->chargee && !piece->Rendue()) {
@@ -780,9 +783,11 @@ bool AudioSdl::JoueMusique(const std::string &fichier) {
 
 void AudioSdl::PrepareMusique(const std::string &fichier) {
     std::error_code e;
-    if (etat_->ouvert && std::filesystem::is_regular_file(fichier, e) &&
-        !(EstMidi(fichier) && !BanqueDuSysteme()))
-        etat_->PieceDe(fichier);
+    if (!etat_->ouvert || !std::filesystem::is_regular_file(fichier, e))
+        return;
+    const bool midi = EstMidi(fichier);
+    if (!midi || BanqueDuSysteme())
+        etat_->PieceDe(fichier, midi);
 }
 
 void AudioSdl::ArreteMusique() {

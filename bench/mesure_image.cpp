@@ -22,6 +22,8 @@
 //       prints the CPU time of process PID in nanoseconds, all its threads, those already ended
 //       included (the kernel's process clock; /proc's clock ticks are ten times coarser), and its
 //       children that it has waited for (the music's synthesiser), to the tick.
+#include "Mesures.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -34,9 +36,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <unordered_set>
@@ -261,25 +260,13 @@ int Sourd(Display *d, Window w, double secondes) {
     return 0;
 }
 
-// The CPU time of the children process `pid` has waited for, in nanoseconds (/proc's cutime and
-// cstime, after the command's parenthesised name).
+// The CPU time of the children process `pid` has waited for, in nanoseconds.
 long long TempsDesEnfants(const char *pid) {
-    std::ifstream f(std::string("/proc/") + pid + "/stat");
-    const std::string ligne{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    const std::size_t fin = ligne.rfind(')');
-    if (fin == std::string::npos)
+    const std::vector<std::string> champs = ChampsDeStat(std::atoll(pid));
+    if (champs.size() < 15)
         return 0;
-    std::istringstream champs(ligne.substr(fin + 2));
-    std::string champ;
-    long long utilisateur = 0, systeme = 0;
-    // state is field 3; cutime and cstime are 16 and 17
-    for (int n = 3; n <= 17 && champs >> champ; ++n) {
-        if (n == 16)
-            utilisateur = std::atoll(champ.c_str());
-        if (n == 17)
-            systeme = std::atoll(champ.c_str());
-    }
-    return (utilisateur + systeme) * (1000000000LL / sysconf(_SC_CLK_TCK));
+    return (std::stoll(champs[13]) + std::stoll(champs[14])) *
+           (1000000000LL / sysconf(_SC_CLK_TCK));
 }
 
 } // namespace

@@ -69,15 +69,6 @@ double ProcesseurMs() {
            EnMs(enfants.ru_utime) + EnMs(enfants.ru_stime);
 }
 
-long ResidentKo() {
-    std::ifstream etat("/proc/self/status");
-    std::string ligne;
-    while (std::getline(etat, ligne))
-        if (ligne.rfind("VmRSS:", 0) == 0)
-            return std::stol(ligne.substr(6));
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -152,7 +143,7 @@ int main(int argc, char **argv) {
             std::printf("Musique, %s lecture, %d s : processeur %.0f ms (%.2f %% d'un coeur), "
                         "mémoire résidente %ld ko\n",
                         fois, secondes, apres - avant, (apres - avant) / (secondes * 10.0),
-                        ResidentKo());
+                        MemoireResidente());
             forme.Arrete2();
         }
         std::printf("Musique, énergie de ce qui a été écrit : %.1f\n", sortie.Energie());

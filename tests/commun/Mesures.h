@@ -1,10 +1,13 @@
-// What the soak and the benchmarks measure: the process's memory, and times with their summary.
+// What the soak and the benchmarks measure: a process's memory and CPU, and times with their
+// summary.
 #pragma once
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,22 @@ inline long MemoireResidente() {
         if (ligne.rfind("VmRSS:", 0) == 0)
             return std::stol(ligne.substr(6));
     return -1;
+}
+
+// The fields of /proc/<pid>/stat after the command's name, which is in parentheses and may hold
+// spaces: [0] is the state, [11] and [12] the process's own clock ticks in user and system mode,
+// [13] and [14] those of the children it has waited for. Empty when the process is gone.
+inline std::vector<std::string> ChampsDeStat(long long pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    const std::string ligne{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const std::size_t fin = ligne.rfind(')');
+    std::vector<std::string> champs;
+    if (fin == std::string::npos)
+        return champs;
+    std::istringstream flux(ligne.substr(fin + 1));
+    for (std::string champ; flux >> champ;)
+        champs.push_back(champ);
+    return champs;
 }
 
 // Milliseconds from a to b.

@@ -3,6 +3,7 @@
 #include "BoutEnBout.h"
 #include "Coherence.h"
 #include "Glisse.h"
+#include "Mesures.h"
 
 #include <random>
 
@@ -27,9 +28,8 @@ const Boite Boites[] = {
 
 // CPU time of a process so far, in clock ticks.
 long long TempsProcesseur(qint64 pid) {
-    const QByteArray stat = Lit(QStringLiteral("/proc/%1/stat").arg(pid));
-    const QList<QByteArray> champs = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    return champs.size() > 12 ? champs[11].toLongLong() + champs[12].toLongLong() : -1;
+    const std::vector<std::string> champs = ChampsDeStat(pid);
+    return champs.size() > 12 ? std::stoll(champs[11]) + std::stoll(champs[12]) : -1;
 }
 
 class Singe : public BoutEnBout {

@@ -107,6 +107,10 @@ std::vector<std::string> BanquesNommees(const char *sdlSoundfonts);
 // The bank SDL2_mixer gave FluidSynth when it was given no other; the synthesis keeps it last.
 inline constexpr const char *BanqueParDefautDuMixer = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
-// Some General MIDI bank is there for the players: one of SDL_SOUNDFONTS's (';'-separated)
-// when it is set, else BanqueDeSons of `dossiersDonnees`, or BanqueParDefautDuMixer.
+// The banks FluidSynth is given, as SDL2_mixer gave them: SDL_SOUNDFONTS's (';'-separated) when
+// it is set, else BanqueDeSons of `dossiersDonnees`, or BanqueParDefautDuMixer when that is empty.
+std::vector<std::string> BanquesDuLecteur(const char *sdlSoundfonts,
+                                          const std::string &dossiersDonnees);
+
+// Some General MIDI bank of BanquesDuLecteur is there for the players.
 bool BanqueDisponible(const char *sdlSoundfonts, const std::string &dossiersDonnees);

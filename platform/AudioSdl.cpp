@@ -2,6 +2,7 @@
 // effect (a wave file) and the music (a MIDI piece that ivolane-rendu synthesises, or a wave
 // file) mixed into one device as SDL2_mixer mixed them, the music first and the effect added.
 #include "Audio.h"
+#include "Resous.h"
 #include "Synthese.h"
 
 #include <SDL.h>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <dlfcn.h>
@@ -28,7 +30,6 @@
 #include <spawn.h>
 #include <sys/vfs.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 extern char **environ;
@@ -57,11 +58,6 @@ struct FonctionsSdl {
     decltype(&SDL_ConvertAudio) ConvertAudio = nullptr;
     decltype(&SDL_MixAudioFormat) MixAudioFormat = nullptr;
 };
-
-template <typename F> bool Resous(void *bibliotheque, const char *nom, F &fonction) {
-    fonction = reinterpret_cast<F>(dlsym(bibliotheque, nom));
-    return fonction != nullptr;
-}
 
 // Loaded once and kept: unloading a library whose threads may still be winding down is
 // not worth the few pages it would give back. nullptr when the system has no SDL2.

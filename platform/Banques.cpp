@@ -1,6 +1,7 @@
 // Where the General MIDI bank lies: read by the players and by ivolane-rendu.
 #include "Audio.h"
 
+#include <algorithm>
 #include <filesystem>
 
 std::string BanqueDeSons(const std::string &dossiersDonnees) {
@@ -44,14 +45,18 @@ std::vector<std::string> BanquesNommees(const char *sdlSoundfonts) {
     return banques;
 }
 
+std::vector<std::string> BanquesDuLecteur(const char *sdlSoundfonts,
+                                          const std::string &dossiersDonnees) {
+    if (sdlSoundfonts && *sdlSoundfonts)
+        return BanquesNommees(sdlSoundfonts);
+    const std::string banque = BanqueDeSons(dossiersDonnees);
+    return {banque.empty() ? BanqueParDefautDuMixer : banque};
+}
+
 bool BanqueDisponible(const char *sdlSoundfonts, const std::string &dossiersDonnees) {
-    std::error_code erreur;
-    if (sdlSoundfonts && *sdlSoundfonts) {
-        for (const std::string &chemin : BanquesNommees(sdlSoundfonts))
-            if (std::filesystem::is_regular_file(chemin, erreur))
-                return true;
-        return false;
-    }
-    return !BanqueDeSons(dossiersDonnees).empty() ||
-           std::filesystem::is_regular_file(BanqueParDefautDuMixer, erreur);
+    const std::vector<std::string> banques = BanquesDuLecteur(sdlSoundfonts, dossiersDonnees);
+    return std::any_of(banques.begin(), banques.end(), [](const std::string &chemin) {
+        std::error_code erreur;
+        return std::filesystem::is_regular_file(chemin, erreur);
+    });
 }

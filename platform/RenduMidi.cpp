@@ -6,6 +6,7 @@
 // (Synthese::SansFluidSynth), a bank or the piece (1) is missing; stops when the game stops
 // reading.
 #include "Audio.h"
+#include "Resous.h"
 #include "Synthese.h"
 
 #include <cstdint>
@@ -36,11 +37,6 @@ struct FonctionsFluid {
 constexpr int FluidJoue = 1; // FLUID_PLAYER_PLAYING
 constexpr int FluidEchec = -1;
 
-template <typename F> bool Resous(void *bibliotheque, const char *nom, F &fonction) {
-    fonction = reinterpret_cast<F>(dlsym(bibliotheque, nom));
-    return fonction != nullptr;
-}
-
 bool ChargeFluid(FonctionsFluid &f) {
     void *b = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
     return b && Resous(b, "new_fluid_settings", f.NouveauxReglages) &&
@@ -52,17 +48,6 @@ bool ChargeFluid(FonctionsFluid &f) {
            Resous(b, "fluid_player_add", f.AjoutePiece) && Resous(b, "fluid_player_play", f.Joue) &&
            Resous(b, "fluid_player_get_status", f.Statut) &&
            Resous(b, "fluid_synth_write_s16", f.Ecrit);
-}
-
-// The banks SDL2_mixer would give FluidSynth: SDL_SOUNDFONTS's, else the system's default
-// (BanqueDeSons), else its own.
-std::vector<std::string> Banques() {
-    const char *choisies = std::getenv("SDL_SOUNDFONTS");
-    if (choisies && *choisies)
-        return BanquesNommees(choisies);
-    const char *donnees = std::getenv("XDG_DATA_DIRS");
-    const std::string banque = BanqueDeSons(donnees ? donnees : "");
-    return {banque.empty() ? BanqueParDefautDuMixer : banque};
 }
 
 } // namespace
@@ -83,7 +68,9 @@ int main(int argc, char **argv) {
     if (!synthe)
         return 1;
     bool banque = false;
-    for (const std::string &b : Banques())
+    const char *donnees = std::getenv("XDG_DATA_DIRS");
+    for (const std::string &b :
+         BanquesDuLecteur(std::getenv("SDL_SOUNDFONTS"), donnees ? donnees : ""))
         banque = fl.ChargeBanque(synthe, b.c_str(), 1) != FluidEchec || banque;
     // SDL2_mixer's music at full volume: its samples, to the last bit.
     fl.Gain(synthe, 1.2f);

@@ -22,8 +22,9 @@ inline long MemoireResidente() {
 }
 
 // The fields of /proc/<pid>/stat after the command's name, which is in parentheses and may hold
-// spaces: [0] is the state, [11] and [12] the process's own clock ticks in user and system mode,
-// [13] and [14] those of the children it has waited for. Empty when the process is gone.
+// spaces: [0] is the state, [1] the parent's pid, [11] and [12] the process's own clock ticks in
+// user and system mode, [13] and [14] those of the children it has waited for. Empty when the
+// process is gone.
 inline std::vector<std::string> ChampsDeStat(long long pid) {
     std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
     const std::string ligne{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};

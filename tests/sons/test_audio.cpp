@@ -3,6 +3,7 @@
 #include "Audio.h"
 #include "Bruits.h"
 #include "Etat.h"
+#include "Mesures.h"
 #include "SortieDisque.h"
 
 #include <QDir>
@@ -21,7 +22,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -314,17 +314,11 @@ int Enfants() {
     int n = 0;
     std::error_code e;
     for (const auto &p : fs::directory_iterator("/proc", e)) {
-        std::ifstream f(p.path() / "stat");
-        std::string ligne;
-        std::getline(f, ligne);
-        const std::size_t fin = ligne.rfind(')');
-        if (fin == std::string::npos)
+        const std::string nom = p.path().filename().string();
+        if (nom.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        std::istringstream champs(ligne.substr(fin + 2));
-        std::string etat;
-        pid_t parent = 0;
-        champs >> etat >> parent;
-        n += parent == getpid();
+        const std::vector<std::string> champs = ChampsDeStat(std::stoll(nom));
+        n += champs.size() > 1 && champs[1] == std::to_string(getpid());
     }
     return n;
 }

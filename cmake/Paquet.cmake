@@ -20,9 +20,9 @@ il joue une démonstration. Seul, on joue contre la colonne des records. La
 partie quittée par son bouton reprend au lancement suivant.")
 # The libraries the programs link, found by dpkg-shlibdeps. SDL2 is loaded at the first sound,
 # FluidSynth by the music's synthesiser, which reads the MIDI bank: without them the game plays
-# silent, so they are only recommended, as are the font the sheet's legends were measured in and Qt's Wayland platform
-# for a desktop without XWayland; Qt's own translations put a field's menu or a box's button in
-# the game's language.
+# silent, so they are only recommended, as are the font the sheet's legends were measured in and
+# Qt's Wayland platform for a desktop without XWayland; Qt's own translations put a field's menu
+# or a box's button in the game's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "libsdl2-2.0-0, libfluidsynth3, timgm6mb-soundfont | fluid-soundfont-gm, fonts-urw-base35, qt6-wayland, qt6-translations-l10n")
